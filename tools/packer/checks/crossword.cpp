@@ -1,0 +1,63 @@
+#include "packer/checks/crossword.h"
+
+#include "packer/word_list.h"
+
+#include <algorithm>
+
+namespace Packer {
+namespace {
+
+constexpr qsizetype ShortestAnswer = 2;
+constexpr qsizetype NarrowestBoard = 4;
+constexpr qsizetype WidestBoard = 16;
+
+} // namespace
+
+PuzzleChecker::PuzzleChecker(Inspection& inspection, const QString& keyboardFile, Media media)
+    : inspection_(inspection), media_(std::move(media))
+{
+    inspection_.WithText(keyboardFile, [this](const QString& keys) { keyboard_ = keys; });
+}
+
+qsizetype PuzzleChecker::CheckAnswer(const Json& row, const QString& place)
+{
+    const QString answer = Normalise(TextAt(row, "Reply"));
+    inspection_.Require(answer.size() >= ShortestAnswer, place, "the answer is too short");
+    for (const QChar letter : answer)
+        inspection_.Require(keyboard_.contains(letter), place,
+                            QString::asprintf("the letter U+%04X is not on the keyboard", letter.unicode()));
+    inspection_.Require(!firstUses_.contains(answer), place,
+                        "repeats the answer " + answer + " of " + firstUses_.value(answer));
+    firstUses_.insert(answer, firstUses_.value(answer, place));
+    return answer.size();
+}
+
+void PuzzleChecker::CheckCrossword(const Json& level, std::size_t fewestRows, const QString& place)
+{
+    const Json& rows = level.at("Question");
+    inspection_.Require(rows.size() >= fewestRows, place, QString("needs at least %1 rows").arg(fewestRows));
+
+    qsizetype width = 0;
+    for (int number = 1; const Json& row : rows) {
+        const QString rowPlace = place + ", row " + QString::number(number++);
+        width = std::max(width, CheckAnswer(row, rowPlace));
+        if (const QString asset = TextAt(row, "Asset"); !asset.isEmpty())
+            CheckAsset(asset, rowPlace);
+        else
+            inspection_.Require(!TextAt(row, "Text").isEmpty(), rowPlace, "has no clue");
+    }
+    inspection_.Require(
+        width >= NarrowestBoard && width <= WidestBoard, place,
+        QString("the width %1 is outside %2 to %3").arg(width).arg(NarrowestBoard).arg(WidestBoard));
+}
+
+void PuzzleChecker::CheckAsset(const QString& name, const QString& place)
+{
+    inspection_.Require(name.contains(media_.PictureWord) || name.contains("sound"), place,
+                        "an asset's name must contain \"" + media_.PictureWord + "\" or \"sound\"");
+    const auto holdsIt = [&](const QString& folder) { return inspection_.HasAsset(folder + name); };
+    inspection_.Require(std::any_of(media_.Folders.cbegin(), media_.Folders.cend(), holdsIt), place,
+                        "missing asset " + name);
+}
+
+} // namespace Packer

@@ -1,0 +1,55 @@
+#include "packer/plan.h"
+
+#include "packer/files.h"
+#include "packer/picture.h"
+#include "packer/word_list.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace Packer {
+namespace {
+
+Job FileJob(const Sources& sources, const QString& file)
+{
+    static const QRegularExpression Picture(R"(^(.+\.(jpg|png))\.svg$)");
+    static const QRegularExpression Protected("^game/(LEVELS/Chapter_|GAMESTORY/|BOOKSTORY/)");
+
+    const QString path = sources.Content.filePath(file);
+    if (const auto picture = Picture.match(file); picture.hasMatch())
+        return {picture.captured(1), {path}, [=] { return RenderPicture(path, picture.captured(2)); }};
+    if (Protected.match(file).hasMatch())
+        return {file, {path, sources.Settings}, [=] { return ReadFile(path); }};
+    return {file, {path}, [=] { return ReadFile(path); }};
+}
+
+Job WordListJob(const Sources& sources)
+{
+    const QString keyboard = sources.Content.filePath("game/PersianWords_Keyboard.txt");
+    QStringList pools{sources.Content.filePath("server/pools/words.json"),
+                      sources.Content.filePath("server/pools/challenges.json")};
+    pools.removeIf([](const QString& pool) { return !QFile::exists(pool); });
+
+    return {"game/VelmorintaDictionary3.txt", pools + QStringList{keyboard, sources.Dictionary}, [=] {
+                QStringList words = QString::fromUtf8(ReadFile(sources.Dictionary)).split(u'\n');
+                for (const QString& pool : pools)
+                    for (const Json& entry : ReadJson(pool))
+                        words.append(TextAt(entry, "Reply"));
+                return BuildWordList(words, QString::fromUtf8(ReadFile(keyboard)).trimmed());
+            }};
+}
+
+} // namespace
+
+std::vector<Job> Plan(const Sources& sources)
+{
+    std::vector<Job> jobs{WordListJob(sources)};
+    for (const QString& file : ListFiles(sources.Content))
+        jobs.push_back(FileJob(sources, file));
+    // A new packer may make any file differently.
+    for (Job& job : jobs)
+        job.Inputs.append(QCoreApplication::applicationFilePath());
+    return jobs;
+}
+
+} // namespace Packer
