@@ -1,0 +1,41 @@
+#pragma once
+
+#include "server/exchange.h"
+
+#include <vector>
+
+namespace Server {
+
+/// A way in which tests make the server misbehave.
+struct Fault {
+    enum class Kind { None, Hang, Replace, Merge };
+
+    /// A part of the request's path; empty: every request.
+    std::string Path;
+    /// "A" or "B"; empty: both.
+    std::string Mirror;
+    Kind Mode = Kind::None;
+    /// What Kind::Replace answers.
+    Reply Answer;
+    /// What Kind::Merge merges into the real answer.
+    Json Patch;
+};
+
+class Faults {
+public:
+    /// The switches are:
+    /// - "fault": {"path", "mirror", "mode"}, where mode is "fail", "hang", "rubbish", "empty", "none",
+    ///   "reply" with a "body" and perhaps a "status", or "patch" with a "body" to merge into the JSON answer.
+    ///   null lifts every fault.
+    /// - "profileError": the error code that every cloud save gets; 0 for none.
+    /// Throws std::invalid_argument for an unknown switch or a bad value.
+    void Switch(const std::string& name, const Json& value);
+
+    /// The latest fault that applies; one of Kind::None when there is none.
+    Fault For(const Request& request, const std::string& mirror) const;
+
+private:
+    std::vector<Fault> faults_;
+};
+
+} // namespace Server
