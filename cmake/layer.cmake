@@ -28,4 +28,7 @@ function(add_layer name below)
 
     qt_add_qml_module(${target} URI Velmorinta.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN
         IMPORT_PATH ${QT_QML_OUTPUT_DIRECTORY} DEPENDENCIES ${dependencies} QML_FILES ${views})
+    if(TARGET ${target}_qmllint)
+        add_dependencies(${target}_qmllint ${target})
+    endif()
 endfunction()

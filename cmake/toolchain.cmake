@@ -11,6 +11,8 @@ set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -fPIC)
 add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+# Clang would warn of deprecated calls that libstdc++ 12 makes inside std::stable_sort.
+add_compile_options(-U__DEPRECATED)
 add_link_options(-fuse-ld=mold)
 
 find_program(CCACHE ccache)

@@ -1,0 +1,6 @@
+import QtQuick
+import Velmorinta.Platform
+
+Scene {
+    Backdrop { source: "art/backgrounds/level" }
+}

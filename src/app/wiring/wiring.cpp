@@ -1,0 +1,28 @@
+#include "app/wiring/wiring.h"
+
+#include "platform/desktop/desktop_links.h"
+#include "platform/device/log.h"
+#include "platform/device/port.h"
+
+namespace Wiring {
+
+void InstallPorts()
+{
+    // The machine's services.
+    Port<Platform::LinksPort>::Install<Platform::Desktop::DesktopLinks>();
+
+    // What the core asks of the layers above it.
+
+    // What the interface shell asks.
+
+    // What the level screen asks.
+
+    // What the menu asks.
+}
+
+void RunStartupHooks()
+{
+    Platform::Log::SetEnabled(true);
+}
+
+} // namespace Wiring

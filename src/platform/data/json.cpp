@@ -1,0 +1,45 @@
+#include "platform/data/json.h"
+
+std::optional<Json> ParseJson(const QString& text)
+{
+    // Copying and printing a value recurse, so depth is bounded here.
+    constexpr int DeepestNesting = 64;
+    bool tooDeep = false;
+    const auto limitDepth = [&tooDeep](int depth, Json::parse_event_t, const Json&) {
+        tooDeep = tooDeep || depth > DeepestNesting;
+        return !tooDeep;
+    };
+    Json json = Json::parse(text.toStdString(), limitDepth, /*allow_exceptions=*/false);
+    if (tooDeep || json.is_discarded())
+        return std::nullopt;
+    return std::optional<Json>(std::in_place, std::move(json));
+}
+
+QString DumpJson(const Json& json)
+{
+    return QString::fromStdString(json.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+void nlohmann::adl_serializer<QString>::to_json(Json& json, const QString& text)
+{
+    json = text.toStdString();
+}
+
+void nlohmann::adl_serializer<QString>::from_json(const Json& json, QString& text)
+{
+    if (json.is_null())
+        text.clear();
+    else if (json.is_number() || json.is_boolean())
+        text = DumpJson(json);
+    else
+        text = QString::fromStdString(json.get<std::string>());
+}
+
+const Json* Platform::FindJsonField(const Json& object, const char* name)
+{
+    if (object.is_null())
+        return nullptr;
+    const auto& members = object.get_ref<const Json::object_t&>();
+    const auto member = members.find(name);
+    return member == members.end() || member->second.is_null() ? nullptr : &member->second;
+}

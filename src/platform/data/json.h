@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+
+/// JSON whose objects keep the order of their members.
+using Json = nlohmann::ordered_json;
+
+/// Nothing when the text is malformed or nested deeper than any of the game's formats.
+std::optional<Json> ParseJson(const QString& text);
+/// Compact text, with characters outside ASCII as they are.
+QString DumpJson(const Json& json);
+
+/// Null reads as the empty text, and a number or a truth value as its own text.
+template <>
+struct nlohmann::adl_serializer<QString> {
+    static void to_json(Json& json, const QString& text);
+    static void from_json(const Json& json, QString& text);
+};
+
+template <typename T>
+struct nlohmann::adl_serializer<std::optional<T>> {
+    static void to_json(Json& json, const std::optional<T>& value) { json = value ? Json(*value) : Json(); }
+
+    static void from_json(const Json& json, std::optional<T>& value)
+    {
+        value = json.is_null() ? std::nullopt : std::optional(json.get<T>());
+    }
+};
+
+namespace Platform {
+
+/// The member, or null when it is missing or null. Throws a Json::exception when `object` is no object.
+const Json* FindJsonField(const Json& object, const char* name);
+
+template <typename T>
+void ReadJsonField(const Json& object, const char* name, T& field)
+{
+    if (const Json* value = FindJsonField(object, name))
+        value->get_to(field);
+}
+
+} // namespace Platform
+
+#define JSON_WRITE_FIELD(field) json[#field] = record.field;
+#define JSON_READ_FIELD(field) Platform::ReadJsonField(json, #field, record.field);
+
+/// Inside a record: maps these fields to JSON members of the same names, in this order. A missing or null member
+/// leaves its field at the default, and unknown members are ignored.
+#define JSON_RECORD(Type, ...)                                                                                     \
+    template <std::same_as<Json> J>                                                                                \
+    friend void to_json(J& json, const Type& record)                                                               \
+    {                                                                                                              \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSON_WRITE_FIELD, __VA_ARGS__))                                   \
+    }                                                                                                              \
+    template <std::same_as<Json> J>                                                                                \
+    friend void from_json(const J& json, Type& record)                                                             \
+    {                                                                                                              \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(JSON_READ_FIELD, __VA_ARGS__))                                    \
+    }
+
+/// Nothing when the text is empty, malformed, null or of another shape.
+template <typename Record>
+std::optional<Record> FromJson(const QString& text)
+{
+    try {
+        if (const std::optional<Json> json = ParseJson(text); json && !json->is_null())
+            return json->get<Record>();
+    } catch (const Json::exception&) {
+        // The message may quote the text, which is not for the log.
+    }
+    return std::nullopt;
+}
+
+template <typename Record>
+QString ToJson(const Record& record)
+{
+    return DumpJson(Json(record));
+}

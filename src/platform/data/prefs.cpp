@@ -1,0 +1,111 @@
+#include "platform/data/prefs.h"
+
+#include "platform/data/prefs_file.h"
+#include "platform/device/log.h"
+
+namespace Platform::Prefs {
+namespace {
+
+std::optional<PrefsFile> storage;
+PrefsFile::Values values;
+std::set<QString> changedKeys;
+bool lastCommitFailed = false;
+
+template <typename T>
+T GetAs(const QString& key, const T& fallback)
+{
+    const auto entry = values.find(key);
+    const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+}
+
+void SetAside(const QString& file)
+{
+    QString refuge = file + ".damaged";
+    for (int number = 2; QFile::exists(refuge); ++number)
+        refuge = QString("%1.damaged%2").arg(file).arg(number);
+    for (const char* companion : {"", "-wal", "-shm"})
+        QFile::rename(file + companion, refuge + companion);
+}
+
+} // namespace
+
+void Open(const QString& file)
+{
+    changedKeys.clear();
+    try {
+        values = storage.emplace(file).ReadAll();
+    } catch (const PrefsFile::Damaged&) {
+        storage.reset();
+        SetAside(file);
+        values = storage.emplace(file).ReadAll();
+    }
+}
+
+void Close()
+{
+    Commit();
+    storage.reset();
+    values.clear();
+}
+
+std::optional<Value> Get(const QString& key)
+{
+    const auto entry = values.find(key);
+    return entry == values.end() ? std::nullopt : std::optional(entry->second);
+}
+
+bool HasKey(const QString& key)
+{
+    return values.contains(key);
+}
+
+int GetInt(const QString& key, int fallback)
+{
+    return GetAs(key, fallback);
+}
+
+float GetFloat(const QString& key, float fallback)
+{
+    return GetAs(key, fallback);
+}
+
+QString GetString(const QString& key, const QString& fallback)
+{
+    return GetAs(key, fallback);
+}
+
+void Set(const QString& key, Value value)
+{
+    values.insert_or_assign(key, std::move(value));
+    changedKeys.insert(key);
+}
+
+void DeleteKey(const QString& key)
+{
+    if (values.erase(key) > 0)
+        changedKeys.insert(key);
+}
+
+void DeleteAll()
+{
+    for (const auto& [key, value] : std::exchange(values, {}))
+        changedKeys.insert(key);
+}
+
+void Commit()
+{
+    if (changedKeys.empty() || !storage)
+        return;
+    try {
+        storage->Write(values, changedKeys);
+        changedKeys.clear();
+        lastCommitFailed = false;
+    } catch (const std::runtime_error& failure) {
+        // The changes stay due, so they land once the disk has room again.
+        if (!std::exchange(lastCommitFailed, true))
+            Log::Error(failure.what());
+    }
+}
+
+} // namespace Platform::Prefs

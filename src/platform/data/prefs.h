@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <variant>
+
+/// The key-value store, for the main thread. Reads and writes are in memory; the writes of one frame reach the
+/// disk together or not at all.
+namespace Platform::Prefs {
+
+using Value = std::variant<int, float, QString>;
+
+/// A damaged file is set aside and the store starts empty. Throws std::runtime_error when there can be no file.
+void Open(const QString& file);
+void Close();
+
+std::optional<Value> Get(const QString& key);
+bool HasKey(const QString& key);
+
+// A value of another type reads as absent.
+int GetInt(const QString& key, int fallback = 0);
+float GetFloat(const QString& key, float fallback = 0);
+QString GetString(const QString& key, const QString& fallback = {});
+
+void Set(const QString& key, Value value);
+void DeleteKey(const QString& key);
+void DeleteAll();
+
+/// Runs at the end of every frame; call it sooner only when something outside the game is about to rely on a write.
+void Commit();
+
+} // namespace Platform::Prefs

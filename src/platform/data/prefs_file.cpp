@@ -1,0 +1,99 @@
+#include "platform/data/prefs_file.h"
+
+#include <sqlite3.h>
+
+namespace Platform {
+namespace {
+
+void Bind(sqlite3_stmt* statement, int index, const Prefs::Value& value)
+{
+    if (const int* number = std::get_if<int>(&value)) {
+        sqlite3_bind_int(statement, index, *number);
+    } else if (const float* real = std::get_if<float>(&value)) {
+        sqlite3_bind_double(statement, index, *real);
+    } else {
+        const QByteArray text = std::get<QString>(value).toUtf8();
+        sqlite3_bind_text64(statement, index, text.constData(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+}
+
+QString TextColumn(sqlite3_stmt* row, int index)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, index));
+    return QString::fromUtf8(text, sqlite3_column_bytes(row, index));
+}
+
+Prefs::Value ValueColumn(sqlite3_stmt* row, int index)
+{
+    switch (sqlite3_column_type(row, index)) {
+    case SQLITE_INTEGER: return sqlite3_column_int(row, index);
+    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, index));
+    default: return TextColumn(row, index);
+    }
+}
+
+} // namespace
+
+PrefsFile::PrefsFile(const QString& file) : database_(nullptr, sqlite3_close)
+{
+    sqlite3* database = nullptr;
+    const int status = sqlite3_open(qUtf8Printable(file), &database);
+    database_.reset(database);
+    Check(status);
+    // With a write-ahead log a commit is atomic without waiting for the disk, which a frame cannot afford.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+}
+
+PrefsFile::Values PrefsFile::ReadAll()
+{
+    Values values;
+    const Statement rows = Prepare("SELECT key, value FROM prefs");
+    while (Check(sqlite3_step(rows.get())) == SQLITE_ROW)
+        values.emplace(TextColumn(rows.get(), 0), ValueColumn(rows.get(), 1));
+    return values;
+}
+
+void PrefsFile::Write(const Values& values, const std::set<QString>& keys)
+{
+    const Statement put = Prepare("REPLACE INTO prefs VALUES (?, ?)");
+    const Statement drop = Prepare("DELETE FROM prefs WHERE key = ?");
+
+    Execute("BEGIN");
+    auto rollBack = qScopeGuard([this] { sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr); });
+    for (const QString& key : keys) {
+        const auto entry = values.find(key);
+        sqlite3_stmt* statement = entry == values.end() ? drop.get() : put.get();
+        Bind(statement, 1, key);
+        if (entry != values.end())
+            Bind(statement, 2, entry->second);
+        Check(sqlite3_step(statement));
+        sqlite3_reset(statement);
+    }
+    Execute("COMMIT");
+    rollBack.dismiss();
+}
+
+PrefsFile::Statement PrefsFile::Prepare(const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
+    return {statement, sqlite3_finalize};
+}
+
+void PrefsFile::Execute(const char* sql)
+{
+    Check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+int PrefsFile::Check(int status)
+{
+    if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE)
+        return status;
+    const std::string message = std::string("The saved game cannot be used: ") + sqlite3_errmsg(database_.get());
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR)
+        throw Damaged(message);
+    throw std::runtime_error(message);
+}
+
+} // namespace Platform

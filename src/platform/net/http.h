@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/time/wait.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+namespace Platform::Http {
+
+struct Header {
+    QByteArray Name;
+    QByteArray Value;
+};
+
+struct FormPart {
+    QString Name;
+    QByteArray Data;
+    QString FileName; ///< Empty for a plain field.
+    QString MimeType;
+};
+
+struct Request {
+    QString Url;
+    QByteArray Method = "GET";
+    std::vector<Header> Headers;
+    std::vector<FormPart> Form; ///< Sent as multipart/form-data.
+    Seconds Timeout = 30s;
+    QUrl Proxy;
+};
+
+struct Response {
+    int Status = 0; ///< 0 when no whole response came.
+    QString Reason; ///< The reason phrase, or what went wrong.
+    QByteArray Body;
+    std::vector<Header> Headers;
+};
+
+/// One attempt, timed by the frame clock. TLS is always verified.
+Task<Response> Send(Request request);
+
+/// Trusts this PEM certificate beside the system's. Throws std::runtime_error when the file holds none.
+void TrustCertificate(const QString& file);
+
+/// The requests that the network has yet to answer, and those that it never answered in time.
+int Unanswered();
+
+} // namespace Platform::Http

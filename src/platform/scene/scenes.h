@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/scene/slot.h"
+#include "platform/time/wait.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+
+namespace Platform {
+
+struct SceneEntry {
+    QString Name;
+    QUrl Source;
+    /// Made with the scene's first load, before the scene itself, and then kept above every later scene.
+    QUrl Persistent;
+};
+
+/// The scenes by build index. One is loaded at a time; the old one is destroyed before the new one is made.
+class Scenes final : public QObject {
+public:
+    static inline Slot<Scenes> Core;
+
+    Scenes(QQmlEngine* engine, QQuickItem* canvas, std::vector<SceneEntry> entries);
+    ~Scenes() override;
+
+    /// Changes scene with the next frame.
+    Task<> Load(int buildIndex);
+    /// Reads the scene in the background while the old one plays on, then changes to it.
+    Task<> LoadAsync(int buildIndex);
+
+    /// -1 before the first load.
+    int ActiveIndex() const { return activeIndex_; }
+    QString ActiveName() const;
+    int Count() const { return static_cast<int>(entries_.size()); }
+    Seconds TimeSinceLoad() const { return FrameClock::GameTime() - loadTime_; }
+    bool IsReading() const;
+
+    /// Moves an item above the scenes, where it outlives them. Its QML must not refer to the scene that it leaves.
+    void Keep(QQuickItem* item);
+
+private:
+    QQmlComponent* Source(const QUrl& url, QQmlComponent::CompilationMode mode);
+    QQuickItem* Make(const QUrl& url);
+    void Change(int buildIndex);
+
+    QQmlEngine* engine_;
+    QQuickItem* canvas_;
+    std::vector<SceneEntry> entries_;
+    std::map<QUrl, QQmlComponent*> sources_;
+    std::set<QUrl> madePersistent_;
+    QQuickItem* scene_ = nullptr;
+    int activeIndex_ = -1;
+    Seconds loadTime_{};
+};
+
+} // namespace Platform

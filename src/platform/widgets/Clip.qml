@@ -1,0 +1,6 @@
+import QtQuick
+
+// One state of an Animator; its animations run together.
+ParallelAnimation {
+    required property string name
+}

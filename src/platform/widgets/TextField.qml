@@ -1,0 +1,54 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmorinta.Platform
+
+// One line of typed text.
+Inset {
+    id: root
+
+    enum ContentType { Standard = 0, Integer = 2, Email = 6 }
+
+    property alias text: input.text
+    property alias maximumLength: input.maximumLength
+    property string placeholder
+    property int contentType: TextField.Standard
+
+    signal edited
+    signal accepted
+
+    function takeKeyboard() {
+        input.forceActiveFocus()
+    }
+
+    implicitWidth: 800
+    implicitHeight: 140
+    color: Theme.cream
+    border { color: input.activeFocus ? Theme.turquoise : Theme.brass; width: 6 }
+    onVisibleChanged: if (!visible) input.focus = false
+
+    Label {
+        anchors.fill: input
+        visible: input.text === "" && !input.activeFocus
+        text: root.placeholder
+        size: Theme.textSmall
+        color: Theme.stone
+    }
+    TextInput {
+        id: input
+
+        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+        clip: true
+        color: Theme.ink
+        selectionColor: Theme.turquoise
+        font { family: "Noto Sans Arabic"; pixelSize: Theme.textBody }
+        horizontalAlignment: TextInput.AlignHCenter
+        verticalAlignment: TextInput.AlignVCenter
+        cursorDelegate: Rectangle { width: 5; color: Theme.turquoiseDark; visible: input.activeFocus }
+        validator: RegularExpressionValidator {
+            regularExpression: root.contentType === TextField.Integer ? /-?[0-9]*/
+                             : root.contentType === TextField.Email ? /[!-~]*/ : /.*/
+        }
+        onTextEdited: root.edited()
+        onAccepted: root.accepted()
+    }
+}

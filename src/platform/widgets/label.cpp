@@ -1,0 +1,118 @@
+#include "platform/widgets/label.h"
+
+#include "platform/scene/display.h"
+#include "platform/widgets/text_block.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace Platform {
+namespace {
+
+constexpr double OutlineShare = 0.17;
+
+void UsePersianDigits(QString& text)
+{
+    for (QChar& character : text) {
+        if (character >= '0' && character <= '9')
+            character = QChar(u'\u06F0' + character.digitValue());
+    }
+}
+
+} // namespace
+
+Label::Label(QQuickItem* parent) : RasterItem(parent)
+{
+    for (auto changed :
+         {&Label::textChanged, &Label::sizeChanged, &Label::boldChanged, &Label::wrapChanged,
+          &Label::lineHeightChanged, &Label::plainChanged, &Label::latinDigitsChanged, &Label::familiesChanged})
+        connect(this, changed, this, &Label::Measure);
+    for (auto changed :
+         {&Label::colorChanged, &Label::outlineChanged, &Label::alignChanged, &Label::verticalAlignChanged})
+        connect(this, changed, this, &QQuickItem::update);
+    connect(Display::Instance(), &Display::rightToLeftChanged, this, &Label::Measure);
+}
+
+void Label::componentComplete()
+{
+    RasterItem::componentComplete();
+    Measure();
+}
+
+void Label::geometryChange(const QRectF& now, const QRectF& before)
+{
+    RasterItem::geometryChange(now, before);
+    if (Wrap() && widthValid() && now.width() != before.width())
+        Measure();
+}
+
+void Label::Measure()
+{
+    if (!isComponentComplete())
+        return;
+    const QSizeF natural = Text().isEmpty() ? QSizeF(0, TextSize() * LineHeight()) : LayOut(1)->Size();
+    // A wrapped text's width follows from the label's, so offering it back would make a loop.
+    const double naturalWidth = Wrap() && widthValid() ? implicitWidth() : std::ceil(natural.width());
+    setImplicitSize(naturalWidth, std::ceil(natural.height()));
+    update();
+}
+
+std::unique_ptr<TextBlock> Label::LayOut(double scale) const
+{
+    std::vector spans =
+        Plain() ? std::vector{Markup::Span{.Text = Text(), .Size = TextSize()}} : Markup::Parse(Text(), TextSize());
+    if (Display::Instance()->RightToLeft() && !LatinDigits()) {
+        for (Markup::Span& span : spans)
+            UsePersianDigits(span.Text);
+    }
+    return std::make_unique<TextBlock>(spans, TextBlock::Style{.Families = Families(),
+                                                               .Bold = Bold(),
+                                                               .Scale = scale,
+                                                               .LineHeight = LineHeight(),
+                                                               .Width = width(),
+                                                               .Wrap = Wrap() && widthValid()});
+}
+
+std::unique_ptr<TextBlock> Label::LayOutToFit() const
+{
+    constexpr double LeastScale = 0.25;
+    constexpr double Step = 0.93;
+    for (double scale = 1;; scale *= Step) {
+        auto block = LayOut(scale);
+        if (scale < LeastScale || (block->Size().width() <= width() + 1 && block->Size().height() <= height() + 1))
+            return block;
+    }
+}
+
+RasterItem::Raster Label::Draw(double pixelsPerUnit)
+{
+    if (Text().isEmpty() || QQuickItem::size().isEmpty())
+        return {};
+    const auto block = LayOutToFit();
+    const double across = block->IsRightToLeft() ? 1 - int{Align()} / 2.0 : int{Align()} / 2.0;
+    block->Align(across);
+
+    const QSizeF room = QQuickItem::size() - block->Size();
+    const QPointF corner(room.width() * across, room.height() * int{VerticalAlign()} / 2.0);
+    const double overhang = TextSize() * 0.4;
+    const QRectF rect = QRectF(corner, block->Size()).adjusted(-overhang, -overhang, overhang, overhang);
+
+    QImage image((rect.size() * pixelsPerUnit).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(image.width() / rect.width(), image.height() / rect.height());
+    painter.translate(overhang, overhang);
+    if (OutlineColor().alpha() > 0) {
+        const QPen pen(OutlineColor(), TextSize() * OutlineShare, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.strokePath(block->Outline(), pen);
+    }
+    painter.setPen(Color());
+    block->Draw(painter);
+    painter.end();
+    return {image, rect};
+}
+
+} // namespace Platform

@@ -1,0 +1,8 @@
+#include "platform/widgets/press_feedback.h"
+
+#include "platform/device/port.h"
+
+void Platform::PressFeedback::Give()
+{
+    Port<PressFeedbackPort>()->Pressed();
+}

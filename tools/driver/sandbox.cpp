@@ -1,0 +1,120 @@
+#include "driver/sandbox.h"
+
+#include "platform/device/app_events.h"
+#include "platform/device/device.h"
+#include "platform/device/journal.h"
+#include "platform/device/random.h"
+#include "platform/net/http.h"
+#include "platform/scene/scenes.h"
+#include "platform/time/worker.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+using namespace Platform;
+
+namespace {
+
+QString ServerFolderOf(const Sandbox::Options& options)
+{
+    return options.ServerFolder.isEmpty() ? options.DataFolder + "/server" : options.ServerFolder;
+}
+
+LocalServer::Options ServerOptionsOf(const Sandbox::Options& options)
+{
+    const QString content = Runtime::ContentFolder();
+    return {.DataFolder = ServerFolderOf(options),
+            .ContentFolder = content,
+            .SettingsFile = options.SettingsFile.isEmpty() ? content + "/settings.json" : options.SettingsFile,
+            .Seed = options.Seed};
+}
+
+} // namespace
+
+void Sandbox::PrepareProcess()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("ALSOFT_DRIVERS", "null");
+    qputenv("TZ", "UTC");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(QDir::tempPath()) + "/velmorinta-runtime");
+    QHashSeed::setDeterministicGlobalSeed();
+    Journal::Keep();
+}
+
+Sandbox::Sandbox(const Options& options)
+    : server_(ServerOptionsOf(options)), runtime_(Connect(options)), window_(&renderControl_)
+{
+    Random::Seed(options.Seed);
+    DeviceClock::Set(options.Now.isValid() ? options.Now : QDateTime::currentDateTime());
+    server_.SetNow(DeviceClock::Now());
+
+    window_.resize(options.Size);
+    window_.contentItem()->setSize(options.Size);
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(&window_, &focus);
+    QObject::connect(AppEvents::Instance(), &AppEvents::QuitRequested, &window_, [this] { hasQuit_ = true; });
+}
+
+Runtime::Options Sandbox::Connect(const Options& options) const
+{
+    QDir().mkpath(ServerFolderOf(options));
+    const QString settings = ServerFolderOf(options) + "/client-settings.json";
+    server_.WriteClientSettings(settings);
+    return {.DataFolder = options.DataFolder, .SettingsFile = settings};
+}
+
+void Sandbox::Step(std::chrono::microseconds elapsed)
+{
+    Settle();
+    server_.SetNow(DeviceClock::Now().addMSecs(elapsed / 1ms));
+    runtime_.RunFrame(elapsed);
+    Settle();
+    renderControl_.polishItems();
+}
+
+void Sandbox::Wait(Seconds length)
+{
+    WaitUntil([] { return false; }, length);
+}
+
+bool Sandbox::WaitUntil(const std::function<bool()>& condition, Seconds limit)
+{
+    const Seconds end = FrameClock::RealTime() + limit;
+    while (!condition()) {
+        if (hasQuit_ || FrameClock::RealTime() >= end)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+void Sandbox::SetNow(const QDateTime& now)
+{
+    if (const std::chrono::milliseconds gap(DeviceClock::Now().msecsTo(now)); gap > 0ms)
+        FrameClock::Advance(gap);
+    DeviceClock::Set(now);
+    server_.SetNow(now);
+}
+
+bool Sandbox::IsBusy() const
+{
+    return Http::Unanswered() > server_.HangingRequests() || (Scenes::Core && Scenes::Core->IsReading());
+}
+
+void Sandbox::Settle()
+{
+    FinishWorkers();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    const QDeadlineTimer patience(60s);
+    while (IsBusy()) {
+        if (patience.hasExpired())
+            throw std::runtime_error("A request never reached its end");
+        QThread::usleep(200);
+        QCoreApplication::processEvents();
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/runtime.h"
+#include "platform/time/frame_clock.h"
+#include "server/local_server.h"
+
+#include <QQuickRenderControl>
+#include <QQuickWindow>
+
+#include <functional>
+
+/// The platform on a stepped clock, with an offscreen window and a local server of its own. The clock holds still
+/// while a request or a worker is under way, so a seed gives the same run every time.
+class Sandbox {
+public:
+    struct Options {
+        QString DataFolder;
+        QString ServerFolder; ///< Empty: inside the data folder.
+        QString SettingsFile;
+        QDateTime Now; ///< Invalid: the machine's time.
+        quint32 Seed = 1;
+        QSize Size{540, 960};
+    };
+
+    static constexpr std::chrono::microseconds Frame{16'667};
+
+    /// To be called before the application object is made.
+    static void PrepareProcess();
+
+    explicit Sandbox(const Options& options);
+
+    QQuickWindow& Window() { return window_; }
+    LocalServer& Server() { return server_; }
+    bool HasQuit() const { return hasQuit_; }
+
+    void Step(std::chrono::microseconds elapsed = Frame);
+    void Wait(Seconds length);
+    /// False when the limit came first.
+    bool WaitUntil(const std::function<bool()>& condition, Seconds limit);
+
+    /// Moves the device's and the server's clocks. Going forward is time that passed while the machine slept.
+    void SetNow(const QDateTime& now);
+
+private:
+    Platform::Runtime::Options Connect(const Options& options) const;
+    bool IsBusy() const;
+    void Settle();
+
+    LocalServer server_;
+    Platform::Runtime runtime_;
+    /// Lays items out without drawing them, which only a screenshot needs.
+    QQuickRenderControl renderControl_;
+    QQuickWindow window_;
+    bool hasQuit_ = false;
+};

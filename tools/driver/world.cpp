@@ -1,0 +1,34 @@
+#include "driver/world.h"
+
+#include "platform/data/settings.h"
+#include "platform/device/device.h"
+
+using namespace Platform;
+
+void ChangeWorld(Sandbox& sandbox, const QString& name, const Json& value)
+{
+    if (name == "online") {
+        Device().IsOnline = value.is_number() ? value != 0 : value.get<bool>();
+    } else if (name == "now") {
+        sandbox.SetNow(ParseMoment(value.get<QString>()));
+    } else if (name == "store") {
+        Settings::Override("Store", value);
+    } else if (name == "country") {
+        Device().Country = value.get<QString>().toLower();
+    } else if (name == "version") {
+        Device().AppVersion = value.get<QString>();
+    } else if (name == "settings") {
+        for (const auto& [setting, changed] : value.items())
+            Settings::Override(QString::fromStdString(setting), changed);
+    } else {
+        sandbox.Server().Switch(name, value);
+    }
+}
+
+QDateTime ParseMoment(const QString& text)
+{
+    QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
+    if (!moment.isValid())
+        throw std::invalid_argument(text.toStdString() + " is not a time like 2025-03-03T14:37:10");
+    return moment;
+}
