@@ -1,23 +1,9 @@
-#include "packer/checks/inspection.h"
-#include "packer/plan.h"
+#include "packer/pack.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
 #include <iostream>
-
-namespace {
-
-QStringList Pack(const Packer::Sources& sources, const QDir& output)
-{
-    const QStringList failures = Packer::Run(Packer::Plan(sources), output);
-    Packer::Inspection inspection(sources.Content, Packer::ListFiles(output));
-    for (const auto check : {Packer::CheckCampaign, Packer::CheckStories, Packer::CheckDailyPools})
-        check(inspection);
-    return failures + inspection.Findings();
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 try {
@@ -37,7 +23,8 @@ try {
         parser.showHelp(2);
 
     const QDir content(paths[0]);
-    const QStringList problems = Pack({content, content.filePath("settings.json"), paths[2]}, QDir(paths[1]));
+    const QStringList problems =
+        Packer::Pack({content, content.filePath("settings.json"), paths[2]}, QDir(paths[1]));
     for (const QString& problem : problems)
         std::cerr << problem.toStdString() << '\n';
     return problems.isEmpty() ? 0 : 1;

@@ -1,6 +1,8 @@
-#include "packer/plan.h"
+#include "packer/pack.h"
 
+#include "packer/checks/inspection.h"
 #include "packer/files.h"
+#include "packer/job.h"
 #include "packer/picture.h"
 #include "packer/word_list.h"
 
@@ -39,8 +41,6 @@ Job WordListJob(const Sources& sources)
             }};
 }
 
-} // namespace
-
 std::vector<Job> Plan(const Sources& sources)
 {
     std::vector<Job> jobs{WordListJob(sources)};
@@ -50,6 +50,17 @@ std::vector<Job> Plan(const Sources& sources)
     for (Job& job : jobs)
         job.Inputs.append(QCoreApplication::applicationFilePath());
     return jobs;
+}
+
+} // namespace
+
+QStringList Pack(const Sources& sources, const QDir& output)
+{
+    const QStringList failures = Run(Plan(sources), output);
+    Inspection inspection(sources.Content, ListFiles(output));
+    for (const auto check : {CheckCampaign, CheckStories, CheckDailyPools})
+        check(inspection);
+    return failures + inspection.Findings();
 }
 
 } // namespace Packer

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packer/job.h"
+#include <QDir>
 
 namespace Packer {
 
@@ -13,7 +13,7 @@ struct Sources {
     QString Dictionary;
 };
 
-/// A job for every file of the packed content.
-std::vector<Job> Plan(const Sources& sources);
+/// Brings the packed content in `output` up to date and checks it. Returns a line for each problem.
+QStringList Pack(const Sources& sources, const QDir& output);
 
 } // namespace Packer
