@@ -1,6 +1,8 @@
 #include "driver/world.h"
 
 #include "platform/data/settings.h"
+#include "platform/desktop/desktop_store_apps.h"
+#include "platform/desktop/simulated_store.h"
 #include "platform/device/device.h"
 
 using namespace Platform;
@@ -17,6 +19,13 @@ void ChangeWorld(Sandbox& sandbox, const QString& name, const Json& value)
         Device().Country = value.get<QString>().toLower();
     } else if (name == "version") {
         Device().AppVersion = value.get<QString>();
+    } else if (name == "billing") {
+        Desktop::SimulatedStore::SetInstalled(value.get<bool>());
+    } else if (name == "owned") {
+        for (const Json& sku : value)
+            Desktop::SimulatedStore::Sell(sku.get<QString>(), {});
+    } else if (name == "installed") {
+        Desktop::DesktopStoreApps::OtherApps = value.get<std::vector<QString>>();
     } else if (name == "settings") {
         for (const auto& [setting, changed] : value.items())
             Settings::Override(QString::fromStdString(setting), changed);

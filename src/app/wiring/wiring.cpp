@@ -1,6 +1,8 @@
 #include "app/wiring/wiring.h"
 
+#include "platform/desktop/desktop_billing.h"
 #include "platform/desktop/desktop_links.h"
+#include "platform/desktop/desktop_store_apps.h"
 #include "platform/device/log.h"
 #include "platform/device/port.h"
 
@@ -10,6 +12,8 @@ void InstallPorts()
 {
     // The machine's services.
     Port<Platform::LinksPort>::Install<Platform::Desktop::DesktopLinks>();
+    Port<Platform::BillingPort>::Install<Platform::Desktop::DesktopBilling>();
+    Port<Platform::StoreAppsPort>::Install<Platform::Desktop::DesktopStoreApps>();
 
     // What the core asks of the layers above it.
 

@@ -93,10 +93,10 @@ void DeleteAll()
         changedKeys.insert(key);
 }
 
-void Commit()
+bool Commit()
 {
     if (changedKeys.empty() || !storage)
-        return;
+        return changedKeys.empty();
     try {
         storage->Write(values, changedKeys);
         changedKeys.clear();
@@ -106,6 +106,7 @@ void Commit()
         if (!std::exchange(lastCommitFailed, true))
             Log::Error(failure.what());
     }
+    return !lastCommitFailed;
 }
 
 } // namespace Platform::Prefs

@@ -28,6 +28,7 @@ void DeleteKey(const QString& key);
 void DeleteAll();
 
 /// Runs at the end of every frame; call it sooner only when something outside the game is about to rely on a write.
-void Commit();
+/// False when the disk refused; the writes then stay due.
+bool Commit();
 
 } // namespace Platform::Prefs
