@@ -6,6 +6,10 @@ function(add_layer name below)
     file(GLOB_RECURSE views CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
 
+    # AUTOMOC notices a new header only when a CMake file has changed, so the list is kept in one.
+    file(CONFIGURE OUTPUT sources.cmake CONTENT "# ${sources}\n")
+    include(${CMAKE_CURRENT_BINARY_DIR}/sources.cmake)
+
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)

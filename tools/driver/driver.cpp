@@ -239,7 +239,7 @@ Json Driver::Log(Arguments&)
 Json Driver::Shot(Arguments& arguments)
 {
     const QString file = arguments.Rest();
-    if (!sandbox_.Window().grabWindow().save(file, "PNG"))
+    if (!sandbox_.Photograph().save(file, "PNG"))
         Refuse("Cannot write " + file);
     return {};
 }

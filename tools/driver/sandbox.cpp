@@ -51,8 +51,7 @@ Sandbox::Sandbox(const Options& options)
     DeviceClock::Set(options.Now.isValid() ? options.Now : QDateTime::currentDateTime());
     server_.SetNow(DeviceClock::Now());
 
-    window_.resize(options.Size);
-    window_.contentItem()->setSize(options.Size);
+    Resize(options.Size);
     QFocusEvent focus(QEvent::FocusIn);
     QCoreApplication::sendEvent(&window_, &focus);
     QObject::connect(AppEvents::Instance(), &AppEvents::QuitRequested, &window_, [this] { hasQuit_ = true; });
@@ -91,6 +90,22 @@ bool Sandbox::WaitUntil(const std::function<bool()>& condition, Seconds limit)
     return true;
 }
 
+QImage Sandbox::Photograph()
+{
+    // The software renderer does not smooth the corners of a scaled rectangle, so it draws large.
+    const QSize size = window_.size();
+    Resize(size * 2);
+    const QImage large = window_.grabWindow();
+    Resize(size);
+    return large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void Sandbox::Resize(QSize size)
+{
+    window_.resize(size);
+    window_.contentItem()->setSize(size);
+}
+
 void Sandbox::SetNow(const QDateTime& now)
 {
     if (const std::chrono::milliseconds gap(DeviceClock::Now().msecsTo(now)); gap > 0ms)
@@ -101,7 +116,7 @@ void Sandbox::SetNow(const QDateTime& now)
 
 bool Sandbox::IsBusy() const
 {
-    return Http::Unanswered() > server_.HangingRequests() || (Scenes::Core && Scenes::Core->IsReading());
+    return Http::Unanswered() != server_.HangingRequests() || (Scenes::Core && Scenes::Core->IsReading());
 }
 
 void Sandbox::Settle()

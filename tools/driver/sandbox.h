@@ -38,11 +38,14 @@ public:
     /// False when the limit came first.
     bool WaitUntil(const std::function<bool()>& condition, Seconds limit);
 
+    QImage Photograph();
+
     /// Moves the device's and the server's clocks. Going forward is time that passed while the machine slept.
     void SetNow(const QDateTime& now);
 
 private:
     Platform::Runtime::Options Connect(const Options& options) const;
+    void Resize(QSize size);
     bool IsBusy() const;
     void Settle();
 

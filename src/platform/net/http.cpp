@@ -16,7 +16,6 @@ namespace {
 
 QList<QSslCertificate> trusted;
 std::set<const QNetworkReply*> openReplies;
-int timedOut = 0;
 
 QNetworkAccessManager& Network(const QUrl& proxy)
 {
@@ -113,11 +112,7 @@ Task<Response> Send(Request request)
     const auto close = qScopeGuard([&reply] { openReplies.erase(reply.get()); });
 
     co_await WaitUntil([&reply] { return reply->isFinished(); }, request.Timeout);
-    if (!reply->isFinished()) {
-        ++timedOut;
-        co_return Response{.Reason = "The request timed out"};
-    }
-    co_return ResponseOf(*reply);
+    co_return reply->isFinished() ? ResponseOf(*reply) : Response{.Reason = "The request timed out"};
 }
 
 void TrustCertificate(const QString& file)
@@ -129,7 +124,7 @@ void TrustCertificate(const QString& file)
 
 int Unanswered()
 {
-    return timedOut + static_cast<int>(std::ranges::count_if(openReplies, &QNetworkReply::isRunning));
+    return static_cast<int>(std::ranges::count_if(openReplies, &QNetworkReply::isRunning));
 }
 
 } // namespace Platform::Http

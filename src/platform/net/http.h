@@ -42,7 +42,7 @@ Task<Response> Send(Request request);
 /// Trusts this PEM certificate beside the system's. Throws std::runtime_error when the file holds none.
 void TrustCertificate(const QString& file);
 
-/// The requests that the network has yet to answer, and those that it never answered in time.
+/// The requests that the network has yet to answer.
 int Unanswered();
 
 } // namespace Platform::Http
