@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/hub/game_types.h"
 #include "platform/device/port.h"
-
-enum class MenuType { Menu, Level };
 
 /// What the menu must remember while it is not loaded.
 namespace MenuState {

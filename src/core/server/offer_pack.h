@@ -75,8 +75,8 @@ struct OfferPack {
     DaysTimeline Event;
 
     JSON_RECORD(OfferPack, Name, Active, Version, UnlockLevel, Animation, BeginTime, FinishHours, Title,
-                DiscountTitle, Height, IconURL, BannerURL, AudioURL, IsOffline, ProductId, Price, Currency, Settings,
-                Event)
+                DiscountTitle, Height, IconURL, BannerURL, AudioURL, IsOffline, ProductId, Price, Currency,
+                Settings, Event)
 };
 
 } // namespace Game::Payment

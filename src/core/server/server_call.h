@@ -61,8 +61,8 @@ struct ServerMessageBox {
     QString DateEnded;
     int Replay = 0; ///< Checks after which the message may show again.
 
-    JSON_RECORD(ServerMessageBox, Callback, Scale, Title, LightText, DarkText, File, Button1, Button2, Event, DateId,
-                DateEnded, Replay)
+    JSON_RECORD(ServerMessageBox, Callback, Scale, Title, LightText, DarkText, File, Button1, Button2, Event,
+                DateId, DateEnded, Replay)
 };
 
 struct ServerSpinner {

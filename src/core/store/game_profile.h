@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/store/profile_keystore.h"
+#include "platform/data/prefs.h"
+#include "platform/time/task.h"
+
+#include <functional>
+
+/// A second copy of every important setting in the encrypted file "database.bytes", whose text is also what cloud
+/// save carries. For the main thread; the file and its cipher are worked on elsewhere.
+namespace Game::Store::GameProfile {
+
+/// Called on the main thread after every whole-file write, with the file's text and true.
+inline std::function<void(const QString& text, bool important)> WriteCallback;
+
+/// 32 hexadecimal digits, made once per installation.
+QString ClientID();
+
+/// Loads the file, or else seeds the profile from these keys. Writes made until then are held.
+Task<> Init(std::vector<ProfileKeystore::KeyType> keys = {});
+
+/// An important write enters the profile after a batching delay; the last write of a burst rewrites the file.
+void Write(const QString& key, const Platform::Prefs::Value& value, bool important);
+/// As above for a value given as text. One that does not read as its type is dropped.
+void Write(const QString& key, const QString& text, bool important, Type type);
+void Delete(const QString& key);
+bool Exist(const QString& key);
+void Clear();
+
+/// Asks for a whole-file write, which waits for the writes still pending.
+void WriteToFile();
+/// Applies the pending writes without their delay and writes the file.
+void WriteMainCheckPoint();
+
+/// The profile as the file would hold it, pending writes included. Nothing when no profile is kept.
+Task<std::optional<QString>> GetJson();
+
+/// Restores a blob encrypted under its uploader's client id, into the file and the key-value store. False, with
+/// nothing changed, unless it holds a profile.
+Task<bool> ReloadProfile(QString key, QString data);
+
+} // namespace Game::Store::GameProfile

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+namespace Game::Utility {
+
+/// Persian and Arabic-Indic digits become Latin ones.
+QString ConvertPersianDigitsToEnglish(QString text);
+
+namespace PersianNumberUtility {
+QString ToPersianDigits(QString text);
+} // namespace PersianNumberUtility
+
+/// Only the digits of the text, of any script.
+QString GetNumbers(QString text);
+/// Only its letters.
+QString GetStrings(QString text);
+
+/// "1,234,567"
+QString FormatNumberWithCommas(qint64 number);
+/// At least two digits.
+QString NumberFormatter(int number);
+qint64 GetToman(qint64 rials);
+
+QByteArray GetBytes(const QString& text);
+QString GetString(const QByteArray& bytes);
+QStringList GetLinesString(const QString& text);
+QString ReverseString(QString text);
+
+} // namespace Game::Utility
