@@ -4,7 +4,9 @@ namespace {
 
 bool TakesTaps(const QQuickItem* item)
 {
-    return item->isEnabled() && item->acceptedMouseButtons().testFlag(Qt::LeftButton) &&
+    // A mouse area has an `enabled` of its own, beside that of every item.
+    return item->isEnabled() && item->property("enabled").toBool() &&
+           item->acceptedMouseButtons().testFlag(Qt::LeftButton) &&
            (item->inherits("QQuickMouseArea") || item->inherits("QQuickTextInput") ||
             item->inherits("QQuickFlickable"));
 }
