@@ -82,6 +82,7 @@ void Scenes::Change(int buildIndex)
         engine_->collectGarbage();
     }
     activeIndex_ = buildIndex;
+    ++loadCount_;
     loadTime_ = FrameClock::GameTime();
 
     std::vector<QQuickItem*> roots;

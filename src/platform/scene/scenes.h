@@ -32,6 +32,8 @@ public:
     int ActiveIndex() const { return activeIndex_; }
     QString ActiveName() const;
     int Count() const { return static_cast<int>(entries_.size()); }
+    /// Goes up just before a scene is made, also when that is the same scene again.
+    int LoadCount() const { return loadCount_; }
     Seconds TimeSinceLoad() const { return FrameClock::GameTime() - loadTime_; }
     bool IsReading() const;
 
@@ -50,6 +52,7 @@ private:
     std::set<QUrl> madePersistent_;
     QQuickItem* scene_ = nullptr;
     int activeIndex_ = -1;
+    int loadCount_ = 0;
     Seconds loadTime_{};
 };
 
