@@ -1,4 +1,5 @@
 #include "app/game_session.h"
+#include "platform/audio/speaker.h"
 #include "platform/desktop/game_window.h"
 
 #include <QCommandLineParser>
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
         const QGuiApplication application(argc, argv);
         QGuiApplication::setApplicationDisplayName("Velmorinta");
         Platform::Runtime runtime(options);
+        Platform::Speaker speaker;
         GameWindow window(runtime);
         const GameSession game(window);
         window.show();

@@ -26,8 +26,8 @@ Speaker::Voicing VoicingOf(const AudioChannel& channel)
 
 AudioChannel::AudioChannel(QObject* parent) : QObject(parent)
 {
-    for (const auto changed : {&AudioChannel::volumeChanged, &AudioChannel::pitchChanged, &AudioChannel::muteChanged,
-                               &AudioChannel::loopChanged})
+    for (const auto changed : {&AudioChannel::volumeChanged, &AudioChannel::pitchChanged,
+                               &AudioChannel::muteChanged, &AudioChannel::loopChanged})
         connect(this, changed, this, &AudioChannel::Adjust);
     connect(AppEvents::Instance(), &AppEvents::Paused, this, &AudioChannel::Adjust);
     connect(AppEvents::Instance(), &AppEvents::Resumed, this, &AudioChannel::Adjust);
