@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/time/wait.h"
+
+#include <QQuickItem>
+
+/// Fades that show and hide a panel by its `opacity` and `visible`. Each ignores a null panel. A new fade of a
+/// panel takes over from the running one, which then ends at once.
+namespace PanelFades {
+
+enum class FadeMode { In, Out };
+
+/// From nothing, in 0.1 s.
+Task<> Open(QQuickItem* panel);
+/// In 0.2 s, leaving the hidden panel opaque for its next showing.
+Task<> Close(QQuickItem* panel);
+/// At once, and afresh: its components are disabled and enabled again.
+void Show(QQuickItem* panel);
+/// Eased, from the opacity that the panel has.
+Task<> Fade(QQuickItem* panel, FadeMode mode, Seconds duration);
+
+} // namespace PanelFades
+
+/// The fades, for QML.
+class Panels : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    Q_INVOKABLE void Open(QQuickItem* panel) { PanelFades::Open(panel); }
+    Q_INVOKABLE void Close(QQuickItem* panel) { PanelFades::Close(panel); }
+};
