@@ -1,8 +1,11 @@
 #include "ui/back_key/escape_manager.h"
 
+#include "core/hub/game_center.h"
+#include "core/ports/menu_port.h"
 #include "platform/device/app_events.h"
 #include "platform/device/log.h"
 #include "platform/device/port.h"
+#include "platform/scene/display.h"
 #include "ui/ports/launch_port.h"
 #include "ui/shell/message_manager.h"
 #include "ui/sound/game_sound.h"
@@ -29,6 +32,11 @@ Task<> AskToQuit(DialogBox question)
 
 QString ExitLevelText()
 {
+    using NewGame::DailyGame::GameMode;
+    if (GameCenter::GameMode == GameMode::DailyGame)
+        return "آیا می خواهید از بازی روزانه خارج شوید؟";
+    if (GameCenter::GameMode == GameMode::DailyPassword)
+        return "آیا می خواهید از چالش روزانه خارج شوید؟";
     return "آیا می خواهید از مرحله خارج شوید؟";
 }
 
@@ -95,15 +103,18 @@ void EscapeManager::HandlePress()
 
 void EscapeManager::AskToLeave() const
 {
-    if (Level() ? MainMenu() : Port<LaunchPort>()->IsOnMainPage()) {
-        AskToQuit(
-            {.Title = "تایید خروج", .LightText = "آیا می خواهید از بازی خارج شوید؟", .Verify = "خروج", .Cancel = "لغو"});
+    if (Level() ? MainMenu() : MenuState::PageType == MenuType::Menu) {
+        AskToQuit({.Title = "تایید خروج",
+                   .LightText = "آیا می خواهید از بازی خارج شوید؟",
+                   .Verify = "خروج",
+                   .Cancel = "لغو"});
         GameSound::PlaySFX(SoundPlayer::MENU_OPEN);
     } else if (!Level()) {
         Port<LaunchPort>()->HomeMenu();
-    } else if (true) {
+    } else if (Platform::Display::Instance()->RightToLeft()) {
         AskToExitLevel();
     } else {
-        AskToQuit({.Title = "Game Exit", .LightText = "Do you want to exit the game?", .Verify = "Yes", .Cancel = "No"});
+        AskToQuit(
+            {.Title = "Game Exit", .LightText = "Do you want to exit the game?", .Verify = "Yes", .Cancel = "No"});
     }
 }

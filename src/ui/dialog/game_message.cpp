@@ -31,7 +31,9 @@ InputBox Translate(const ::InputBox& answer)
                     .Url = request.Url,
                     .Inputs = {.Title = row.Title, .Text = row.Text, .ContentType = row.ContentType}};
     if (request.Callback)
-        box.Callback = [callback = request.Callback](const ::DialogBox& shown) { callback(ConvertOldToNew(shown)); };
+        box.Callback = [callback = request.Callback](const ::DialogBox& shown) {
+            callback(ConvertOldToNew(shown));
+        };
     return box;
 }
 

@@ -23,7 +23,8 @@ void Assets::Install() const
 
 const Face& Assets::GetFont(FontMode mode) const
 {
-    const Family& family = Localization::Select::Language == GameLocalization::Language::Persian ? Persian : English;
+    const Family& family =
+        Localization::Select::Language == GameLocalization::Language::Persian ? Persian : English;
     return mode == FontMode::Outline ? family.Outline : family.Normal;
 }
 

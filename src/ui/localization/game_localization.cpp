@@ -11,7 +11,9 @@ using Rows = std::vector<GameLocalization::Assets>;
 
 QString InCurrentLanguage(const QString& persian, const QString& english)
 {
-    return Select::Language == Language::Persian ? persian : Select::Language == Language::English ? english : QString();
+    return Select::Language == Language::Persian   ? persian
+           : Select::Language == Language::English ? english
+                                                   : QString();
 }
 
 Rows OfType(Rows rows, GameLocalization::Type type)

@@ -1,5 +1,6 @@
 #include "ui/pages/page_fade.h"
 
+#include "core/hub/game_center.h"
 #include "platform/device/log.h"
 #include "ui/pages/scene_change.h"
 
@@ -7,7 +8,8 @@ namespace {
 
 constexpr Seconds CoveringTime = 1.25s;
 
-Slot<PageFade> fader;
+using GameCenter::Page;
+
 int lastJump = 0;
 
 void LogJump()
@@ -19,7 +21,7 @@ void LogJump()
 
 void PageFade::OnCreated()
 {
-    fader = this;
+    Page = this;
     PageManager(false, 10ms);
 }
 
@@ -40,10 +42,10 @@ void PageFade::NextSceneCustomizeMain()
 
 void PageFade::PageManager(bool covers, Seconds delay)
 {
-    if (!fader)
+    if (!Page)
         return;
-    fader->sequence_.Cancel();
-    fader->sequence_ = fader->PlaySteps(covers, delay);
+    Page->sequence_.Cancel();
+    Page->sequence_ = Page->PlaySteps(covers, delay);
 }
 
 Task<> PageFade::CoverAndLoad(int offset)
@@ -55,7 +57,7 @@ Task<> PageFade::CoverAndLoad(int offset)
     co_await SceneChange::Load(offset);
 
     // Not every scene has a menu bar to ask for the uncovering.
-    if (fader && fader->Invert() && !SceneChange::IsPending())
+    if (Page && Page->Invert() && !SceneChange::IsPending())
         PageManager(false, 10ms);
 }
 

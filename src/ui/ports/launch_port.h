@@ -5,7 +5,6 @@ class LaunchPort {
 public:
     virtual ~LaunchPort() = default;
 
-    virtual bool IsOnMainPage() { return true; }
     /// From another page of the menu to its first.
     virtual void HomeMenu() {}
     /// From a level to the menu.

@@ -36,6 +36,7 @@ class DialogReward : public SceneComponent {
     PUBLISHED(bool, IsVerifyShown, isVerifyShown)
     PUBLISHED(QString, OpenClip, openClip)
     PUBLISHED(QString, ButtonClip, buttonClip)
+    REFERENCE(QQuickItem, FirstIcon, firstIcon)
 
 public:
     static inline Slot<DialogReward> Core;

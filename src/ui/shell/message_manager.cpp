@@ -1,5 +1,6 @@
 #include "ui/shell/message_manager.h"
 
+#include "core/hub/game_center.h"
 #include "ui/dialog/dialog_message.h"
 #include "ui/panels/panel_fades.h"
 #include "ui/reward/dialog_reward.h"
@@ -7,7 +8,8 @@
 
 namespace {
 
-Slot<MessageManager> shell;
+using GameCenter::Message::Log;
+
 bool areClicksOff = false;
 int clickHolds = 0;
 
@@ -15,7 +17,7 @@ int clickHolds = 0;
 
 void MessageManager::OnCreated()
 {
-    shell = this;
+    Log = this;
 }
 
 std::shared_ptr<const DialogBox> MessageManager::Dialog(DialogBox request)
@@ -76,6 +78,11 @@ void MessageManager::RewardCall()
         DialogReward::Core->Confirm();
 }
 
+QQuickItem* MessageManager::FirstRewardIcon()
+{
+    return DialogReward::Core ? DialogReward::Core->FirstIcon() : nullptr;
+}
+
 void MessageManager::Print(const QString& log, bool back, Seconds timer, double top)
 {
     if (LogMessage::Core)
@@ -115,6 +122,6 @@ Hold MessageManager::BlockClicks()
 
 void MessageManager::UpdateClickBlocker()
 {
-    if (shell)
-        shell->SetPauseClick(areClicksOff || clickHolds > 0);
+    if (Log)
+        Log->SetPauseClick(areClicksOff || clickHolds > 0);
 }

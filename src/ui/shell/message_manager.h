@@ -29,6 +29,8 @@ public:
     /// Shows the reward window and waits until the player has confirmed it.
     static Task<> ShowReward(RewardBox request);
     static void RewardCall();
+    /// Where the reward window shows its first main reward, from the moment that it opens.
+    static QQuickItem* FirstRewardIcon();
 
     /// A toast. `back` fades its area out with it, and `top` raises it.
     static void Print(const QString& log, bool back = false, Seconds timer = 1s, double top = 0);

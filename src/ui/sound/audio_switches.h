@@ -1,11 +1,8 @@
 #pragma once
 
-namespace WordGame::GameCenter::Audio {
+#include "core/hub/game_center.h"
 
-inline bool MUSIC = false;
-inline bool SOUND = false;
-/// The menu's music is the current one, not the level's.
-inline bool MENU = false;
+namespace WordGame::GameCenter::Audio {
 
 /// Sets both switches from the stored "Music2" and "Sound2", and the music's volume to match.
 void LoadSwitches();

@@ -3,7 +3,7 @@
 #include "platform/device/random.h"
 #include "ui/sound/audio_switches.h"
 
-namespace Audio = WordGame::GameCenter::Audio;
+namespace Audio = GameCenter::Audio;
 
 namespace {
 

@@ -36,7 +36,8 @@ public:
     /// Does not cut off what the channel is playing.
     static void PlayFullSounds(Channel* channel, const AudioClip& clip, double volume);
     /// On channel `current`, or a random one when that is busy, whatever the switch. Gives the next to use.
-    static int PlayFullSounds(std::span<Channel* const> channels, const AudioClip& clip, double volume, int current);
+    static int PlayFullSounds(std::span<Channel* const> channels, const AudioClip& clip, double volume,
+                              int current);
 
     /// Starts the cross-fade, in place of one that is running.
     static void SwitchMusic(bool isLevel);
