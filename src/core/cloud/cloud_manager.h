@@ -66,13 +66,14 @@ private:
     void GameCloudEmailCode();
     Task<> EmailPopups(QString text);
     Task<> EmailConfirm();
-    Task<> EmailConfirmRun();
+    Task<bool> EmailConfirmRun();
     Task<> RestartMenuScene();
     void SetWaiting(bool on) const;
     void Report(const QString& name) const;
 
     Dialogs cloudDialog_;
     QString newestText_;
+    int restoresAtNewestText_ = 0;
     bool isWriteToServerRunning_ = false;
 };
 

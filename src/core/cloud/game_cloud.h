@@ -45,13 +45,13 @@ public:
     Task<std::optional<DataType>> SendRequestToServer(DataType type, QString data);
 
     CloudResult MyCloudResult() const { return myCloudResult_; }
-    bool RestoryCompleted() const { return restoryCompleted_; }
+    /// The restores applied in this run.
+    int Restores() const { return restores_; }
 
 private:
     GameCloud();
 
     Task<> UploadLoop();
-    Task<> Upload();
     Task<std::optional<CloudServerCallback>> Exchange(DataType type, QString data);
     Task<std::optional<DataType>> CallbackFromServer(CloudServerCallback reply);
     void ErrorManager(const CloudServerCallback& reply);
@@ -69,8 +69,8 @@ private:
     int currentSessionsNumber_ = 2;
     int currentRequestNumber_ = 0;
     int isBlock_ = 0; ///< Error replies in this run.
+    int restores_ = 0;
     bool isActive_ = false;
-    bool restoryCompleted_ = false;
 };
 
 } // namespace Game::Cloud

@@ -80,7 +80,7 @@ public:
     Task<QString> Upload(const QString& url, const QString& path) const;
 
     Task<std::optional<GameURLTexture>> GetTexture(const Mirrors& mirrors, bool onlyTexture = false);
-    /// Appends ".mp3" to each address or absolute file path. Gives a clip to play, or an empty text.
+    /// Appends ".mp3" to each address. Gives a clip to play, or an empty text.
     Task<QString> GetAudio(const Mirrors& mirrors) const;
 
     struct Outcome {
