@@ -1,6 +1,7 @@
 #include "driver/world.h"
 
 #include "platform/data/settings.h"
+#include "platform/desktop/desktop_push.h"
 #include "platform/desktop/desktop_store_apps.h"
 #include "platform/desktop/simulated_store.h"
 #include "platform/device/device.h"
@@ -26,6 +27,8 @@ void ChangeWorld(Sandbox& sandbox, const QString& name, const Json& value)
             Desktop::SimulatedStore::Sell(sku.get<QString>(), {});
     } else if (name == "installed") {
         Desktop::DesktopStoreApps::OtherApps = value.get<std::vector<QString>>();
+    } else if (name == "push") {
+        Desktop::DesktopPush::Deliver(value.get<PushMessage>());
     } else if (name == "settings") {
         for (const auto& [setting, changed] : value.items())
             Settings::Override(QString::fromStdString(setting), changed);

@@ -1,7 +1,10 @@
 #include "app/wiring/wiring.h"
 
+#include "core/events/analytics_activator.h"
+#include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_billing.h"
 #include "platform/desktop/desktop_links.h"
+#include "platform/desktop/desktop_push.h"
 #include "platform/desktop/desktop_store_apps.h"
 #include "platform/device/log.h"
 #include "platform/device/port.h"
@@ -14,6 +17,8 @@ void InstallPorts()
     Port<Platform::LinksPort>::Install<Platform::Desktop::DesktopLinks>();
     Port<Platform::BillingPort>::Install<Platform::Desktop::DesktopBilling>();
     Port<Platform::StoreAppsPort>::Install<Platform::Desktop::DesktopStoreApps>();
+    Port<Platform::PushPort>::Install<Platform::Desktop::DesktopPush>();
+    Platform::Desktop::InstallAnalytics();
 
     // What the core asks of the layers above it.
 
@@ -27,6 +32,7 @@ void InstallPorts()
 void RunStartupHooks()
 {
     Platform::Log::SetEnabled(true);
+    Game::SDK::AnalyticsActivator::Activate();
 }
 
 } // namespace Wiring

@@ -205,7 +205,8 @@ Task<std::optional<CloudServerCallback>> GameCloud::Exchange(DataType type, QStr
                        {"Device", Utility::GetDeviceInfoSmall()},
                        {"Data", data}};
     const std::optional<QString> text = co_await Post(databaseName_ + "/profiledata.php", "GameData", request);
-    const auto reply = co_await NetworkSerialization::ToObjectNormalAsync<CloudServerCallback>(text.value_or(QString()));
+    const auto reply =
+        co_await NetworkSerialization::ToObjectNormalAsync<CloudServerCallback>(text.value_or(QString()));
     if (reply && reply->Error < 0)
         ErrorManager(*reply);
     else if (reply && reply->ClientId == Store::GameProfile::ClientID() && reply->Email == GetEmail())

@@ -43,10 +43,10 @@ QString CategoryName(GameEvents::EventType type)
 
 QString GameEvents::NameOf(GA_EventType type)
 {
-    static constexpr std::array names{"Shop",      "Share",         "Hint",      "Level",     "VideoAds", "App",
-                                      "Ads",       "Popup",         "Error",     "Coins",     "Gift",     "Social",
-                                      "DailyGame", "DailyPassword", "PiggyBank", "GameOffer", "Payments", "Winner",
-                                      "Story"};
+    static constexpr std::array names{"Shop",      "Share",    "Hint",      "Level",         "VideoAds",
+                                      "App",       "Ads",      "Popup",     "Error",         "Coins",
+                                      "Gift",      "Social",   "DailyGame", "DailyPassword", "PiggyBank",
+                                      "GameOffer", "Payments", "Winner",    "Story"};
     return names.at(static_cast<size_t>(type));
 }
 
@@ -120,7 +120,10 @@ void BusinessEventSender::SendStandardBusinessEvent(const QString& sku, qint64 r
         return;
     }
     const auto cents = static_cast<int>(std::llrint(Dollars(rialAmount) * 100.0F));
-    Log::Info(QString("Business event: %1 rial, %2 cents USD, pack %3, %4").arg(rialAmount).arg(cents).arg(sku, cartType));
+    Log::Info(QString("Business event: %1 rial, %2 cents USD, pack %3, %4")
+                  .arg(rialAmount)
+                  .arg(cents)
+                  .arg(sku, cartType));
     Attempt([&] { second->SendBusinessEvent({Currency, cents, "pack", sku, cartType}); });
 }
 

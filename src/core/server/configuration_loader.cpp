@@ -21,7 +21,8 @@ Task<std::optional<ServerCALL>> FetchOnlineDocument()
         co_return document;
 
     const URL::GameURL request(4);
-    const QString message = co_await request.GetContents(ServerEvents::GetUrl(document->Active().Dialog.File + ".txt"));
+    const QString message =
+        co_await request.GetContents(ServerEvents::GetUrl(document->Active().Dialog.File + ".txt"));
     if (request.Succeeded() && !message.isEmpty())
         document->Old.Dialog.File = document->New.Dialog.File = message;
     co_return document;

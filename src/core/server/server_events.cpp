@@ -25,11 +25,10 @@ constexpr auto ShownMessageKey = "DialogServer";
 
 void AskAboutVideo(const QString& title, const QString& text, const QString& verify)
 {
-    Port<DialogPort>()->Dialog({.Scale = 900,
-                                .Title = title,
-                                .LightText = text,
-                                .Verify = verify,
-                                .OnAnswer = [](bool verified) { Port<AdsPort>()->VideoDialog(verified ? 1 : 0); }});
+    Port<DialogPort>()->Dialog(
+        {.Scale = 900, .Title = title, .LightText = text, .Verify = verify, .OnAnswer = [](bool verified) {
+             Port<AdsPort>()->VideoDialog(verified ? 1 : 0);
+         }});
 }
 
 /// Every `replay` checks, forgets that the message was shown.
@@ -91,7 +90,8 @@ Task<> ServerEvents::Setup()
     co_await WaitUntil(Utility::PersianSupport);
     if (HasOnlineDocument())
         co_return;
-    std::optional<ServerCALL> document = co_await Server::GetEvent(Resources::Text("GOOGLE_JSON").value_or(QString()));
+    std::optional<ServerCALL> document =
+        co_await Server::GetEvent(Resources::Text("GOOGLE_JSON").value_or(QString()));
     // Loads overlap, and a quicker one may have been luckier.
     if (!HasOnlineDocument())
         Install(std::move(document));
@@ -204,14 +204,10 @@ QString ServerEvents::GetName()
 {
     using enum GameApp::MarketType;
     switch (GameApp::App::Type()) {
-    case Bazaar:
-        return "bazaar_message.json";
-    case GooglePlay:
-        return "google_message.json";
-    case Myket:
-        return "myket_message.json";
-    case iPhone:
-        break;
+    case Bazaar: return "bazaar_message.json";
+    case GooglePlay: return "google_message.json";
+    case Myket: return "myket_message.json";
+    case iPhone: break;
     }
     const bool isPersianStore = GameApp::BuildMarket::FromSettings().IOSType != GameApp::IOSMarket::None;
     return isPersianStore ? "iphone_fa_message.json" : "iphone_message.json";

@@ -1,10 +1,9 @@
 // What ServerEvents answers from the installed document.
 
-#include "core/server/server_events.h"
-
 #include "core/hub/game_center.h"
 #include "core/ports/ads_port.h"
 #include "core/ports/payments_port.h"
+#include "core/server/server_events.h"
 #include "core/store/store_gateway.h"
 #include "core/time/game_time.h"
 #include "core/utility/versions.h"
@@ -64,7 +63,8 @@ bool ServerEvents::VideoAdsActive() const
 
 bool ServerEvents::VideoAdsLimit() const
 {
-    return VideoAdsActive() && GameCenter::VideoAdsDaily < EventAccess().Ads.VideoLimitPlay && !IsVideoAdsLimitTimer();
+    return VideoAdsActive() && GameCenter::VideoAdsDaily < EventAccess().Ads.VideoLimitPlay &&
+           !IsVideoAdsLimitTimer();
 }
 
 bool ServerEvents::IsVideoAdsLimitTimer() const

@@ -95,7 +95,8 @@ Task<> ServerTime::GetServerTime()
     const auto finish = qScopeGuard([this] { isProccessing_ = false; });
 
     const QString text = co_await URL::GameURL(10).GET(ServerTimeUrls());
-    const auto reply = co_await Network::Socket::NetworkSerialization::ToObjectNormalAsync<ServerTimeResponse>(text);
+    const auto reply =
+        co_await Network::Socket::NetworkSerialization::ToObjectNormalAsync<ServerTimeResponse>(text);
     if (!reply)
         co_return;
     if (reply->LocalTime.isEmpty()) {

@@ -205,7 +205,8 @@ Task<std::optional<GameURLTexture>> GameURL::GetTexture(const Mirrors& mirrors, 
     if (TextureCache && !mirrors.Urls.empty()) {
         if (TextureCache->Name.isEmpty())
             TextureCache->Name = "download";
-        cacheFile = Utility::Security::GetDevicePath(TextureCache->Name + '/' + mirrors.Urls.front().section('/', -1));
+        cacheFile =
+            Utility::Security::GetDevicePath(TextureCache->Name + '/' + mirrors.Urls.front().section('/', -1));
     }
     return FetchTexture(outcome_, BareRequest(*this), Usable(mirrors), cacheFile, onlyTexture);
 }
