@@ -1,0 +1,13 @@
+#pragma once
+
+/// What a won story level leaves for the menu to collect.
+namespace WinFlags {
+
+/// A story level was won, and its collection on the level page is due.
+inline bool VictoryLevel = false;
+/// That win finished a chapter for the first time.
+inline bool VictoryChapter = false;
+/// The collection is running.
+inline bool VictoryPause = false;
+
+} // namespace WinFlags
