@@ -1,12 +1,12 @@
 #include "app/wiring/wiring.h"
 
 #include "core/events/analytics_activator.h"
+#include "core/hub/game_startup.h"
 #include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_billing.h"
 #include "platform/desktop/desktop_links.h"
 #include "platform/desktop/desktop_push.h"
 #include "platform/desktop/desktop_store_apps.h"
-#include "platform/device/log.h"
 #include "platform/device/port.h"
 
 namespace Wiring {
@@ -31,7 +31,7 @@ void InstallPorts()
 
 void RunStartupHooks()
 {
-    Platform::Log::SetEnabled(true);
+    Game::Store::GameStartup::OnStartup();
     Game::SDK::AnalyticsActivator::Activate();
 }
 

@@ -28,7 +28,7 @@ struct LevelStore {
     int PreviousLevelsInChapter() const { return LevelsIn(std::max(Chapter - 1, 1)); }
 
     QString Name;
-    int Current = 1; ///< Counted over all chapters.
+    int Current = 1;     ///< Counted over all chapters.
     int LastCurrent = 1; ///< The "Last" fields are the high-water mark.
     int Chapter = 1;
     int LastChapter = 1;

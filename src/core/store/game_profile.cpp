@@ -1,0 +1,113 @@
+#include "core/store/game_profile.h"
+
+#include "core/security/device_files.h"
+#include "core/store/profile_keeper.h"
+#include "core/store/store_gateway.h"
+#include "core/utility/random_text.h"
+#include "platform/device/log.h"
+
+namespace Game::Store::GameProfile {
+namespace {
+
+namespace Prefs = Platform::Prefs;
+namespace Security = Utility::Security;
+
+constexpr auto ClientIdKey = "GameClinetId";
+constexpr int ClientIdLength = 32;
+
+std::optional<Prefs::Value> ReadAs(Type type, const QString& text)
+{
+    bool isRead = true;
+    Prefs::Value value = text;
+    if (type == Type::Int)
+        value = text.toInt(&isRead);
+    else if (type == Type::Float)
+        value = text.toFloat(&isRead);
+    return isRead ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+QString ClientID()
+{
+    static QString id;
+    if (id.isEmpty())
+        id = Prefs::GetString(ClientIdKey);
+    if (id.size() < ClientIdLength) {
+        id = Utility::RandomMD5();
+        Prefs::Set(ClientIdKey, id);
+    }
+    return id;
+}
+
+Task<> Init(std::vector<ProfileKeystore::KeyType> keys)
+{
+    const bool hadClientId = Prefs::HasKey(ClientIdKey);
+    ClientID();
+    if (!GameStore::ProfileStore)
+        return {};
+
+    // Such a file was encrypted under an id that is gone.
+    if (const QString path = Security::GetDevicePath(ProfileKeeper::FileName);
+        !hadClientId && Security::FileExist(path))
+        Security::DeleteFile(path);
+    return ProfileKeeper::Instance().Load(std::move(keys));
+}
+
+void Write(const QString& key, const Prefs::Value& value, bool important)
+{
+    if (GameStore::ProfileStore && important)
+        ProfileKeeper::Instance().Write(key, value);
+}
+
+void Write(const QString& key, const QString& text, bool important, Type type)
+{
+    if (const auto value = ReadAs(type, text))
+        Write(key, *value, important);
+    else
+        Platform::Log::Error("The value of " + key + " is not of its type");
+}
+
+void Delete(const QString& key)
+{
+    if (GameStore::ProfileStore)
+        ProfileKeeper::Instance().Delete(key);
+}
+
+bool Exist(const QString& key)
+{
+    return ProfileKeeper::Instance().Contains(key);
+}
+
+void Clear()
+{
+    ProfileKeeper::Instance().Clear();
+}
+
+void WriteToFile()
+{
+    if (GameStore::ProfileStore)
+        ProfileKeeper::Instance().RequestFileWrite();
+}
+
+void WriteMainCheckPoint()
+{
+    ProfileKeeper::Instance().Flush();
+    WriteToFile();
+}
+
+Task<std::optional<QString>> GetJson()
+{
+    if (!GameStore::ProfileStore)
+        co_return std::nullopt;
+    co_return co_await ProfileKeeper::Instance().EncryptedText();
+}
+
+Task<bool> ReloadProfile(QString key, QString data)
+{
+    if (!GameStore::ProfileStore)
+        co_return false;
+    co_return co_await ProfileKeeper::Instance().Restore(key, data);
+}
+
+} // namespace Game::Store::GameProfile

@@ -1,0 +1,248 @@
+#include "core/store/profile_keeper.h"
+
+#include "core/security/device_files.h"
+#include "core/store/game_profile.h"
+#include "core/store/store_gateway.h"
+#include "platform/data/files.h"
+#include "platform/device/app_events.h"
+#include "platform/device/log.h"
+#include "platform/time/worker.h"
+
+namespace Game::Store {
+namespace {
+
+namespace Log = Platform::Log;
+namespace Prefs = Platform::Prefs;
+
+/// Absent until the key-value store holds what the file does.
+constexpr auto ReloadKey = "ProfileReload";
+
+/// The file and its key. A worker may use a copy.
+struct ProfileFile {
+    struct Written {
+        std::optional<QString> Text;
+        bool IsSaved = false;
+    };
+
+    QString Path = Utility::Security::GetDevicePath(ProfileKeeper::FileName);
+    QString ClientId = GameProfile::ClientID();
+
+    std::optional<ProfileMap> Read() const
+    {
+        const auto bytes = Platform::ReadFile(Path);
+        return bytes ? ProfileMap::Decrypt(ClientId, QString::fromLatin1(*bytes)) : std::nullopt;
+    }
+
+    Written Write(const ProfileMap& map) const
+    {
+        const auto text = map.Encrypt(ClientId);
+        const bool isSaved = text && Platform::ReplaceFile(Path, text->toLatin1());
+        if (!isSaved)
+            Log::Error("The profile could not be written");
+        return {text, isSaved};
+    }
+};
+
+GameProfile::Type TypeOf(const Prefs::Value& value)
+{
+    if (std::holds_alternative<QString>(value))
+        return GameProfile::Type::String;
+    return std::holds_alternative<int>(value) ? GameProfile::Type::Int : GameProfile::Type::Float;
+}
+
+ProfileMap Seed(const std::vector<ProfileKeystore::KeyType>& keys)
+{
+    ProfileMap map;
+    for (const auto& [key, type] : keys) {
+        const auto value = Prefs::Get(key);
+        // The player's value is worth more than the list's word on its type.
+        if (value && TypeOf(*value) != type)
+            Log::Warning("The default key " + key + " is listed with the wrong type");
+        map.Put(key, value);
+    }
+    return map;
+}
+
+} // namespace
+
+ProfileKeeper& ProfileKeeper::Instance()
+{
+    static ProfileKeeper keeper;
+    return keeper;
+}
+
+ProfileKeeper::ProfileKeeper()
+{
+    const auto* app = Platform::AppEvents::Instance();
+    connect(app, &Platform::AppEvents::Paused, this, &ProfileKeeper::Flush);
+    connect(app, &Platform::AppEvents::Closing, this, &ProfileKeeper::Close);
+}
+
+Task<> ProfileKeeper::Load(std::vector<ProfileKeystore::KeyType> defaultKeys)
+{
+    Flush();
+    co_await WaitUntil([this] { return IsFileIdle(); });
+    phase_ = Phase::Loading;
+    isClosed_ = false;
+
+    const auto stored = co_await RunWorker([file = ProfileFile()] { return file.Read(); });
+    map_ = stored ? *stored : Seed(defaultKeys);
+    phase_ = Phase::Loaded;
+
+    if (stored && !Prefs::HasKey(ReloadKey))
+        Deploy();
+    Prefs::Set(ReloadKey, QString("Active"));
+    if (isFileWriteWanted_)
+        RequestFileWrite();
+}
+
+Task<> ProfileKeeper::UntilLoaded()
+{
+    if (phase_ == Phase::Unloaded)
+        GameProfile::Init(ProfileKeystore::Load().DefaultKeys);
+    co_await WaitUntil([this] { return phase_ == Phase::Loaded; });
+}
+
+Task<bool> ProfileKeeper::Restore(QString uploaderId, QString blob)
+{
+    const auto restored = co_await RunWorker([uploaderId, blob] { return ProfileMap::Decrypt(uploaderId, blob); });
+    if (!restored || restored->IsEmpty()) {
+        Log::Error("The downloaded profile cannot be read");
+        co_return false;
+    }
+    co_await UntilLoaded();
+    co_await WaitUntil([this] { return IsFileIdle(); });
+
+    // The map and the key-value store change in one frame, so that no quit can leave a restore half done.
+    pending_.clear();
+    map_ = *restored;
+    ++revision_;
+    fileWrite_ = WriteFile(false);
+    Deploy();
+    co_await fileWrite_;
+    co_return true;
+}
+
+/// Each value comes back as a pending write, so a deployment ends with a file write and an upload.
+void ProfileKeeper::Deploy()
+{
+    isDeploying_ = !map_.IsEmpty();
+    for (const auto& [key, value] : map_.Entries())
+        std::visit([&key](const auto& held) { GameStore::WriteValue(key, held); }, value);
+}
+
+Task<std::optional<QString>> ProfileKeeper::EncryptedText()
+{
+    co_await UntilLoaded();
+    ProfileMap map = map_;
+    ApplyPending(map);
+    co_return co_await RunWorker([map, id = GameProfile::ClientID()] { return map.Encrypt(id); });
+}
+
+void ProfileKeeper::Write(const QString& key, const ProfileMap::Value& value)
+{
+    const auto waiting = static_cast<int>(pending_.size()) + 1;
+    Queue({key, value}, isDeploying_ ? waiting * 50ms + 150ms : waiting * 150ms + 750ms);
+}
+
+void ProfileKeeper::Delete(const QString& key)
+{
+    Queue({key, std::nullopt}, 0s);
+}
+
+void ProfileKeeper::Clear()
+{
+    pending_.clear();
+    map_ = {};
+    ++revision_;
+    RequestFileWrite();
+}
+
+Task<> ProfileKeeper::Queue(Change change, Seconds delay)
+{
+    for (auto& [serial, earlier] : pending_)
+        earlier.IsSuperseded |= earlier.Key == change.Key;
+    const quint64 serial = ++lastSerial_;
+    pending_.emplace(serial, std::move(change));
+    if (isClosed_) {
+        Close();
+        co_return;
+    }
+
+    if (delay > 0s)
+        co_await Delay(delay);
+    co_await WaitUntil([this] { return phase_ == Phase::Loaded; });
+
+    // A flush or a restore may have taken it meanwhile.
+    if (const auto due = pending_.extract(serial)) {
+        if (!due.mapped().IsSuperseded)
+            map_.Put(due.mapped().Key, due.mapped().Value);
+        ++revision_;
+        RequestFileWrite();
+    }
+}
+
+void ProfileKeeper::ApplyPending(ProfileMap& map) const
+{
+    for (const auto& [serial, change] : pending_) {
+        if (!change.IsSuperseded)
+            map.Put(change.Key, change.Value);
+    }
+}
+
+void ProfileKeeper::Flush()
+{
+    if (phase_ != Phase::Loaded || !HasUnsaved())
+        return;
+    ApplyPending(map_);
+    pending_.clear();
+    ++revision_;
+    RequestFileWrite();
+}
+
+void ProfileKeeper::RequestFileWrite()
+{
+    isFileWriteWanted_ = true;
+    if (!CanWriteFile())
+        return;
+    isDeploying_ = false;
+    if (!fileWrite_.IsRunning())
+        fileWrite_ = WriteFile(true);
+}
+
+/// Writes again for as long as requests come in during a write. `announce` is for the first round only.
+Task<> ProfileKeeper::WriteFile(bool announce)
+{
+    do {
+        isFileWriteWanted_ = false;
+        const quint64 revision = revision_;
+        const auto written = co_await RunWorker([file = ProfileFile(), map = map_] { return file.Write(map); });
+        if (written.IsSaved)
+            savedRevision_ = revision;
+        if (std::exchange(announce, true) && written.Text && GameProfile::WriteCallback)
+            Log::Guarded([&written] { GameProfile::WriteCallback(*written.Text, true); });
+    } while (isFileWriteWanted_ && CanWriteFile());
+}
+
+/// No frame and no worker comes after this, so it does its own reading and writing.
+void ProfileKeeper::Close()
+{
+    isClosed_ = true;
+    if (!HasUnsaved())
+        return;
+
+    const ProfileFile file;
+    if (phase_ != Phase::Loaded) {
+        // Without a readable file, the next load seeds the profile from the key-value store.
+        auto stored = file.Read();
+        if (!stored)
+            return;
+        map_ = *std::move(stored);
+    }
+    ApplyPending(map_);
+    pending_.clear();
+    if (file.Write(map_).IsSaved)
+        savedRevision_ = revision_;
+}
+
+} // namespace Game::Store

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/data/json.h"
+#include "platform/data/prefs.h"
+
+namespace Game::Store {
+
+/// The entries of a profile, in the order in which they were first put, and their encrypted text.
+class ProfileMap {
+public:
+    using Value = Platform::Prefs::Value;
+
+    /// Nothing unless the text decrypts under this client id to a JSON object.
+    static std::optional<ProfileMap> Decrypt(const QString& clientId, const QString& text);
+    std::optional<QString> Encrypt(const QString& clientId) const;
+
+    bool IsEmpty() const { return entries_.empty(); }
+    bool Contains(const QString& key) const { return entries_.contains(key.toStdString()); }
+    /// Without a value, removes the entry.
+    void Put(const QString& key, const std::optional<Value>& value);
+
+    /// All but the integers that are too wide for the key-value store.
+    std::vector<std::pair<QString, Value>> Entries() const;
+
+private:
+    Json entries_ = Json::object();
+};
+
+} // namespace Game::Store

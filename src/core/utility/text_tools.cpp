@@ -1,0 +1,80 @@
+#include "core/utility/text_tools.h"
+
+#include <QLocale>
+
+namespace Game::Utility {
+namespace {
+
+constexpr char16_t PersianZero = u'\u06F0';
+constexpr char16_t ArabicIndicZero = u'\u0660';
+
+void ReplaceDigits(QString& text, char16_t zero, char16_t newZero)
+{
+    for (QChar& character : text) {
+        if (const int digit = character.unicode() - zero; digit >= 0 && digit <= 9)
+            character = static_cast<char16_t>(newZero + digit);
+    }
+}
+
+} // namespace
+
+QString ConvertPersianDigitsToEnglish(QString text)
+{
+    ReplaceDigits(text, PersianZero, u'0');
+    ReplaceDigits(text, ArabicIndicZero, u'0');
+    return text;
+}
+
+QString PersianNumberUtility::ToPersianDigits(QString text)
+{
+    ReplaceDigits(text, u'0', PersianZero);
+    return text;
+}
+
+QString GetNumbers(QString text)
+{
+    return text.removeIf([](QChar character) { return !character.isDigit(); });
+}
+
+QString GetStrings(QString text)
+{
+    return text.removeIf([](QChar character) { return !character.isLetter(); });
+}
+
+QString FormatNumberWithCommas(qint64 number)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(number);
+}
+
+QString NumberFormatter(int number)
+{
+    return QString::asprintf("%.2d", number);
+}
+
+qint64 GetToman(qint64 rials)
+{
+    return std::max<qint64>(rials, 0) / 10;
+}
+
+QByteArray GetBytes(const QString& text)
+{
+    return text.toUtf8();
+}
+
+QString GetString(const QByteArray& bytes)
+{
+    return QString::fromUtf8(bytes);
+}
+
+QStringList GetLinesString(const QString& text)
+{
+    return text.split(u'\n');
+}
+
+QString ReverseString(QString text)
+{
+    std::reverse(text.begin(), text.end());
+    return text;
+}
+
+} // namespace Game::Utility
