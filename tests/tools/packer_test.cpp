@@ -1,3 +1,4 @@
+#include "core/security/cipher.h"
 #include "packer/files.h"
 #include "packer/pack.h"
 
@@ -64,6 +65,20 @@ TEST_F(PackerTest, RendersPicturesAndListsTheWordsThatCanBeTyped)
     ASSERT_EQ(Pack(), "");
     EXPECT_EQ(QImage::fromData(Packed("game/GamePuzzle/vase.png")).pixelColor(7, 3), Qt::red);
     EXPECT_EQ(Packed("game/VelmorintaDictionary3.txt").toStdString(), "آبادان\nمسواک\nمیرود\nپشمک\nکتاب\n");
+}
+
+TEST_F(PackerTest, EnciphersLevelsAndStoriesUnderTheCurrentSecret)
+{
+    using namespace Game::Utility::Security;
+    ASSERT_EQ(Pack(), "");
+    const QByteArray secret = "vutsrqponmlkjihgfedcba9876543210";
+    Write("settings.json", R"({"ApplicationSecret":")" + secret + R"("})");
+    ASSERT_EQ(Pack(), "");
+
+    for (const char* file : {Chapter, Talk, "game/BOOKSTORY/Story_1.txt"})
+        EXPECT_EQ(Decipher(Cipher::AesCbc, secret, secret.mid(16), Packed(file)), SoundContent.at(file)) << file;
+    for (const char* file : {"game/ENGLISH_LEVELS/Chapter_1.json", "game/LEVELS/GAME_PUZZLES.json"})
+        EXPECT_EQ(Packed(file), SoundContent.at(file)) << file;
 }
 
 TEST_F(PackerTest, RedoesOnlyWhatChangedAndRemovesOnlyItsOwnLeftovers)

@@ -1,5 +1,6 @@
 #include "packer/pack.h"
 
+#include "core/security/cipher.h"
 #include "packer/checks/inspection.h"
 #include "packer/files.h"
 #include "packer/job.h"
@@ -12,6 +13,16 @@
 namespace Packer {
 namespace {
 
+QByteArray Protect(const QByteArray& plain, const QString& settings)
+{
+    using namespace Game::Utility::Security;
+    const auto keys = KeyMaterial::Derive(TextAt(ReadJson(settings), "ApplicationSecret"));
+    const auto bytes = Encipher(Cipher::AesCbc, keys.AesKey.toUtf8(), keys.AesIV.toUtf8(), plain);
+    if (!bytes)
+        throw std::runtime_error("the setting ApplicationSecret must be 32 ASCII characters");
+    return *bytes;
+}
+
 Job FileJob(const Sources& sources, const QString& file)
 {
     static const QRegularExpression Picture(R"(^(.+\.(jpg|png))\.svg$)");
@@ -21,7 +32,7 @@ Job FileJob(const Sources& sources, const QString& file)
     if (const auto picture = Picture.match(file); picture.hasMatch())
         return {picture.captured(1), {path}, [=] { return RenderPicture(path, picture.captured(2)); }};
     if (Protected.match(file).hasMatch())
-        return {file, {path, sources.Settings}, [=] { return ReadFile(path); }};
+        return {file, {path, sources.Settings}, [=] { return Protect(ReadFile(path), sources.Settings); }};
     return {file, {path}, [=] { return ReadFile(path); }};
 }
 

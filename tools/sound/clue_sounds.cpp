@@ -55,7 +55,7 @@ Clip Telephone()
 
 Clip Heartbeat()
 {
-    return Perform({{Drum, "B1 B1 B1 B1 B1 B1", 0.85}, {Drum, "E2 E2 E2 E2 E2 E2", 0.85, 0.7, 0.27}});
+    return Perform({{Drum, "D2 D2 D2 D2 D2 D2", 0.85}, {Drum, "G2 G2 G2 G2 G2 G2", 0.85, 0.7, 0.27}});
 }
 
 Clip Wind()
