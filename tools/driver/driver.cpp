@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include "driver/sight.h"
+#include "driver/typist.h"
 #include "driver/world.h"
 #include "platform/data/prefs.h"
 #include "platform/device/app_events.h"
@@ -93,6 +94,8 @@ Json Driver::Dispatch(const QString& command, Arguments& arguments)
         {"input", &Driver::Input},
         {"back", &Driver::Back},
         {"press", &Driver::Press},
+        {"keys", &Driver::Keys},
+        {"solve", &Driver::Solve},
         {"pause", &Driver::Pause},
         {"resume", &Driver::Resume},
         {"shot", &Driver::Shot},
@@ -182,6 +185,18 @@ Json Driver::Press(Arguments& arguments)
 {
     hand_.Press(Qt::Key_unknown, arguments.Word());
     sandbox_.Step();
+    return {};
+}
+
+Json Driver::Keys(Arguments& arguments)
+{
+    Typist(sandbox_, hand_).Type(arguments.Word());
+    return {};
+}
+
+Json Driver::Solve(Arguments&)
+{
+    Typist(sandbox_, hand_).Solve();
     return {};
 }
 

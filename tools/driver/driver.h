@@ -43,6 +43,8 @@ private:
     Json Input(Arguments& arguments);
     Json Back(Arguments&);
     Json Press(Arguments& arguments);
+    Json Keys(Arguments& arguments);
+    Json Solve(Arguments&);
     Json Pause(Arguments&);
     Json Resume(Arguments&);
     Json Get(Arguments& arguments);

@@ -5,6 +5,7 @@
 #include "platform/desktop/desktop_store_apps.h"
 #include "platform/desktop/simulated_store.h"
 #include "platform/device/device.h"
+#include "platform/scene/scenes.h"
 
 using namespace Platform;
 
@@ -20,6 +21,8 @@ void ChangeWorld(Sandbox& sandbox, const QString& name, const Json& value)
         Device().Country = value.get<QString>().toLower();
     } else if (name == "version") {
         Device().AppVersion = value.get<QString>();
+    } else if (name == "scene") {
+        Scenes::Core->Load(value.get<int>());
     } else if (name == "billing") {
         Desktop::SimulatedStore::SetInstalled(value.get<bool>());
     } else if (name == "owned") {

@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop_push.h"
 #include "platform/desktop/desktop_store_apps.h"
 #include "platform/device/port.h"
+#include "play/board/live_board_port.h"
 
 namespace Wiring {
 
@@ -21,6 +22,7 @@ void InstallPorts()
     Platform::Desktop::InstallAnalytics();
 
     // What the core asks of the layers above it.
+    Port<BoardPort>::Install<LiveBoardPort>();
 
     // What the interface shell asks.
 

@@ -1,0 +1,34 @@
+import QtQuick
+import Velmorinta.Platform
+
+// The letter chest on a cell. "ChestActive" swells it, rattles it and opens it after 1.65 s.
+Item {
+    id: root
+
+    readonly property Animator animation: Animator {
+        Clip {
+            name: "ChestActive"
+
+            SequentialAnimation {
+                NumberAnimation { target: box; property: "scale"; to: 1.6; duration: 450; easing.type: Easing.OutBack }
+                SequentialAnimation {
+                    loops: 6
+
+                    NumberAnimation { target: box; property: "rotation"; to: -9; duration: 50 }
+                    NumberAnimation { target: box; property: "rotation"; to: 9; duration: 100 }
+                    NumberAnimation { target: box; property: "rotation"; to: 0; duration: 50 }
+                }
+                PropertyAction { target: box; property: "source"; value: "art/rewards/chest_1_open" }
+            }
+        }
+    }
+
+    height: width
+
+    Picture {
+        id: box
+
+        anchors.fill: parent
+        source: "art/rewards/chest_1"
+    }
+}

@@ -1,0 +1,129 @@
+import QtQuick
+import Velmorinta.Platform
+import Velmorinta.Play
+import Velmorinta.Ui
+
+GameBoard {
+    id: root
+
+    // The empty strip above the keyboard, for the hint buttons.
+    readonly property alias hintStrip: hintStrip
+    readonly property alias cluePanel: clues
+    readonly property alias rowTray: tray
+
+    anchors.fill: parent
+    rowTemplate: tray.rowTemplate
+    parentRows: tray.rows
+    scrollView: tray.view
+    frame: tray.frame
+    keys: keyboard
+    photo: largePhoto
+    sound: clues.sound
+    fullQuestionRoot: fullQuestion
+
+    WordCross {}
+    GameStore {}
+
+    SafeArea {
+        TitlePlate {
+            objectName: "level.title"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 30
+            width: 440
+            height: 144
+            text: root.title
+        }
+        RowTray {
+            id: tray
+
+            anchors { fill: parent; margins: 28; topMargin: 530; bottomMargin: keyboard.height + hintStrip.height }
+            board: root
+            covered: largePhoto.isLarge ? largePhoto.height + 24 : 0
+        }
+        PhotoContentView {
+            id: largePhoto
+
+            anchors { horizontalCenter: tray.horizontalCenter; bottom: tray.bottom; bottomMargin: 20 }
+            height: Math.min(900, tray.height * 0.52)
+            fullscreen: fullscreenPhoto
+        }
+        CluePanel {
+            id: clues
+
+            y: 200
+            width: parent.width
+            height: 304
+            board: root
+        }
+        Item {
+            id: hintStrip
+
+            anchors.bottom: keyboard.top
+            width: parent.width
+            height: 190
+        }
+        KeyboardView {
+            id: keyboard
+
+            anchors.bottom: parent.bottom
+            onBackspaceClicked: root.Backspace()
+        }
+    }
+
+    ClosableWindow {
+        id: fullQuestion
+
+        parent: root.parent
+        z: 50
+
+        Panel {
+            anchors.centerIn: parent
+            height: 1000
+            title: Display.rightToLeft ? "متن معما" : "The clue"
+            closeName: "question.close"
+            onCloseClicked: fullQuestion.close()
+
+            Label {
+                objectName: "question.text"
+                anchors.fill: parent
+                text: root.question
+                size: 92
+                bold: true
+                wrap: true
+                plain: true
+                align: root.fullQuestionCentred ? Label.Centre : Label.Start
+            }
+        }
+    }
+    FullscreenPhoto {
+        id: fullscreenPhoto
+
+        parent: root.parent
+        z: 50
+        picture: largePhoto.picture
+    }
+    FadeGroup {
+        visible: root.loadFailed
+
+        Panel {
+            anchors.centerIn: parent
+            height: 760
+            title: Display.rightToLeft ? "خطا!" : "Error"
+
+            Label {
+                objectName: "board.failure"
+                anchors { fill: parent; bottomMargin: leave.height + Theme.gap }
+                text: Display.rightToLeft ? "این مرحله باز نشد. لطفاً دوباره تلاش کنید." : "This level could not be opened."
+                wrap: true
+            }
+            Button {
+                id: leave
+
+                objectName: "board.failure.menu"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                text: Display.rightToLeft ? "بازگشت" : "Back"
+                onClicked: root.LeaveFailedLevel()
+            }
+        }
+    }
+}

@@ -1,0 +1,82 @@
+#include "play/store/game_store.h"
+
+#include "core/hub/game_center.h"
+#include "platform/device/port.h"
+#include "play/ports/word_guess_port.h"
+
+using NewGame::DailyGame::GameMode;
+
+namespace {
+
+constexpr auto StoryKey = "GameLevel";
+constexpr auto CalendarKey = "DailyGameLevel";
+constexpr auto WordGuessKey = "DailyPassword";
+
+} // namespace
+
+QString GameStore::StoreName()
+{
+    switch (GameCenter::GameMode) {
+    case GameMode::DailyGame: return CalendarKey;
+    case GameMode::DailyPassword: {
+        const int friendGame = Port<WordGuessPort>()->GameId();
+        return WordGuessKey + (friendGame > 0 ? QString::number(friendGame) : QString());
+    }
+    case GameMode::Normal: break;
+    }
+    return StoryKey;
+}
+
+void GameStore::DeleteLevel()
+{
+    GameCenter::Store::DeleteKey(StoreName());
+}
+
+void GameStore::DeleteStoryQuestionsLevels()
+{
+    GameCenter::Store::DeleteKey(StoryKey);
+}
+
+void GameStore::Setup(int level, const QStringList& replies)
+{
+    key_ = StoreName();
+    replies_ = replies;
+
+    const auto stored =
+        FromJson<ContentStore>(GameCenter::Store::LoadGame(key_, QString())).value_or(ContentStore());
+    const std::optional resumed = ResumeRecord(stored, level, replies);
+    isLoad_ = resumed.has_value();
+    if (resumed) {
+        store_ = *resumed;
+    } else {
+        store_.ID = stored.ID;
+        store_.Level = level;
+        store_.Rows.resize(replies.size());
+    }
+    isSetup_ = true;
+}
+
+void GameStore::Save(int row, int cell, QChar letter, bool isRing)
+{
+    WordStore& stored = store_.Rows.at(row);
+    if (stored.Word.isEmpty())
+        stored.Word.fill(WordStore::Hidden, replies_[row].size());
+    stored.Word[cell] = letter;
+    stored.Coin = isRing;
+}
+
+Task<> GameStore::SaveAll()
+{
+    co_await WaitUntil([this] { return isSetup_; });
+    if (isClosed_)
+        co_return;
+    if (store_.ID <= 9999)
+        store_.ID = Platform::Random::Below(100'000, 99'999'999);
+    GameCenter::Store::SaveGame(key_, ToJson(store_));
+}
+
+void GameStore::Close()
+{
+    isClosed_ = true;
+    GameCenter::Store::DeleteKey(key_);
+}

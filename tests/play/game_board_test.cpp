@@ -1,0 +1,138 @@
+#include "core/hub/game_center.h"
+#include "core/utility/language.h"
+#include "driver/sight.h"
+#include "driver/typist.h"
+#include "platform/device/port.h"
+#include "play/board/game_board.h"
+#include "play/ports/calendar_port.h"
+#include "play/ports/piggy_bank_port.h"
+#include "play/ports/word_guess_port.h"
+#include "support/sandbox_test.h"
+
+namespace {
+
+using NewGame::DailyGame::GameMode;
+using testing::ElementsAre;
+
+BuildCrossLevel Puzzle(const QStringList& replies)
+{
+    BuildCrossLevel puzzle;
+    for (const QString& reply : replies)
+        puzzle.Question.push_back({"clue", "", reply});
+    return puzzle;
+}
+
+struct Calendar : CalendarPort {
+    BuildCrossLevel PuzzleContent() const override { return Puzzle(Replies); }
+    int CalendarLevel() const override { return 40; }
+    bool PuzzleVictory() override { return ++Victories == 1; }
+
+    QStringList Replies{"اب", "نان"};
+    int Victories = 0;
+};
+
+struct Bank : PiggyBankPort {
+    void Add() override { ++Wins; }
+
+    int Wins = 0;
+};
+
+struct WordGuess : WordGuessPort {
+    BuildCrossLevel PuzzleContent() const override { return Puzzle(QStringList(6, "کتاب")); }
+    int CalendarLevel() const override { return 40; }
+    int GameId() const override { return 57; }
+    void DisplaySubmit(bool show) override { CanSubmit = show; }
+    void WritePassword(BlockLetter*, const QString& word, bool) override { Replayed << word; }
+    void FilledKeys(const QString& keys) override { Replayed << keys; }
+
+    bool CanSubmit = false;
+    QStringList Replayed;
+};
+
+class GameBoardTest : public SandboxTest {
+protected:
+    GameBoardTest()
+    {
+        Game::Utility::SetPersian();
+        GameCenter::GameMode = GameMode::DailyGame;
+    }
+
+    QQuickItem* Open()
+    {
+        QQuickItem* scene = Show("Scene { GameBoardView {} }");
+        Wait(1s);
+        return scene;
+    }
+
+    Calendar& TheCalendar = Port<CalendarPort>::Install<Calendar>();
+    Bank& TheBank = Port<PiggyBankPort>::Install<Bank>();
+    Typist Fingers{Box, Finger};
+};
+
+TEST_F(GameBoardTest, AFirstWinIsPaidEvenWhenThePlayerLeavesAtOnce)
+{
+    for (int play = 1; play <= 2; ++play) {
+        QQuickItem* scene = Open();
+        Fingers.Solve();
+        Destroy(scene);
+        EXPECT_EQ(TheCalendar.Victories, play);
+        EXPECT_EQ(TheBank.Wins, 1);
+        EXPECT_FALSE(GameCenter::Store::ExistStore("DailyGameLevel"));
+    }
+}
+
+TEST_F(GameBoardTest, APuzzleWithoutAnswersFailsInsteadOfBeingWon)
+{
+    for (const QStringList& replies : {QStringList(), QStringList{"اب", " "}}) {
+        TheCalendar.Replies = replies;
+        QQuickItem* scene = Open();
+        GameBoard::Core->TypingKeys("ا");
+        GameBoard::Core->Backspace();
+        GameBoard::Core->NextQuestion();
+        EXPECT_TRUE(Sight(Box.Window()).TapPoint("board.failure.menu"));
+        EXPECT_EQ(TheCalendar.Victories, 0);
+        Destroy(scene);
+    }
+}
+
+TEST_F(GameBoardTest, ARecordWithEveryRowSolvedWinsByItself)
+{
+    GameCenter::Store::SaveGame("DailyGameLevel",
+                                R"({"ID":123456,"Level":40,"Rows":[{"Word":"اب"},{"Word":"نان"}]})");
+    Open();
+    EXPECT_EQ(TheCalendar.Victories, 1);
+}
+
+TEST_F(GameBoardTest, TheEighthWrongRowIsReportedOnceAMinute)
+{
+    Open();
+    const auto reportsAfter = [this](int wrongRows) {
+        Fingers.Type(QString("با").repeated(wrongRows));
+        Wait(300ms);
+        return Events().Matching("analytics", {{"service", "first"}, {"name", "WRONG_TYPING"}}).size();
+    };
+    EXPECT_EQ(reportsAfter(7), 0U);
+    EXPECT_EQ(reportsAfter(1), 1U);
+    EXPECT_EQ(reportsAfter(1), 1U);
+}
+
+TEST_F(GameBoardTest, AWordGuessIsReplayedAndWaitsForItsSubmitButton)
+{
+    auto& guess = Port<WordGuessPort>::Install<WordGuess>();
+    GameCenter::GameMode = GameMode::DailyPassword;
+    GameCenter::Store::SaveGame("DailyPassword57",
+                                R"({"ID":123456,"Level":40,"Rows":[{"Word":"مادر"}],"FilledKeys":"ژ"})");
+    Open();
+    EXPECT_THAT(guess.Replayed, ElementsAre("مادر", "ژ"));
+    EXPECT_EQ(GameBoard::Core->QuestionId(), 1);
+
+    Fingers.Type("کتاب");
+    Wait(1s);
+    EXPECT_TRUE(guess.CanSubmit);
+    EXPECT_FALSE(GameBoard::Core->Select()->Completion);
+    Finger.Tap("key.backspace");
+    EXPECT_FALSE(guess.CanSubmit);
+    EXPECT_EQ(GameBoard::Core->Select()->Typed(), "کتا");
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "play/campaign/level_store.h"
+#include "support/printers.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+LevelStore Campaign(const QString& stored = {})
+{
+    LevelStore store("LevelData", {"10", " 12 "});
+    store.Parse(stored);
+    return store;
+}
+
+TEST(LevelStore, AdvancesAndReportsOnlyAFirstChapterFinish)
+{
+    const struct {
+        QString Before, After;
+        bool Finished;
+    } cases[] = {
+        {"1,1,1,1,1,1", "2,1,2,2,1,2,10", false},
+        {"10,1,10,10,1,10", "11,2,1,11,2,1,12", true},
+        {"10,1,10,15,2,5", "11,2,1,15,2,5,12", false},
+        {"22,2,12,22,2,12", "23,3,1,23,3,1,-1", true},
+    };
+    for (const auto& each : cases) {
+        LevelStore store = Campaign(each.Before);
+        EXPECT_EQ(store.Advance(), each.Finished) << each.Before.toStdString();
+        EXPECT_EQ(store.Format(), each.After);
+    }
+}
+
+TEST(LevelStore, KeepsWhatItCanOfADamagedRecord)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"0,0,0,0,-4,0,99", "1,1,1,1,1,1,10"}, {"5,1,5", "5,1,5,1,1,1,10"},
+        {"5,x,5,5,1,5", "5,1,1,1,1,1,10"},     {"23,3,1,23,3,1,-1", "23,3,1,23,3,1,12"},
+        {"50,9,1,50,9,1", "50,9,1,50,9,1,10"},
+    };
+    for (const auto& [stored, read] : cases)
+        EXPECT_EQ(Campaign(stored).Format(), read);
+    EXPECT_TRUE(Campaign("23,3,1,23,3,1").CompletedLevels());
+    EXPECT_EQ(Campaign("23,3,1,23,3,1").PreviousLevelsInChapter(), 12);
+}
+
+TEST(LevelStore, MovesOnlyToALevelThatExists)
+{
+    LevelStore store = Campaign("23,3,1,23,3,1");
+    EXPECT_FALSE(store.MoveTo(23));
+    EXPECT_FALSE(store.MoveTo(0));
+    EXPECT_EQ(store.Current, 23);
+    EXPECT_TRUE(store.MoveTo(15));
+    EXPECT_EQ(store.Format(), "15,2,5,15,2,5,12");
+    EXPECT_TRUE(store.MoveTo(10));
+    EXPECT_EQ(store.Format(), "10,1,10,10,1,10,10");
+}
+
+} // namespace
