@@ -1,0 +1,183 @@
+#include "core/hub/game_center.h"
+#include "core/security/security.h"
+#include "core/store/game_profile.h"
+#include "core/store/store_gateway.h"
+#include "platform/data/files.h"
+#include "platform/device/app_events.h"
+#include "platform/time/worker.h"
+#include "support/sandbox_test.h"
+
+namespace {
+
+namespace GameProfile = Game::Store::GameProfile;
+namespace Gateway = Game::Store::GameStore;
+namespace Prefs = Platform::Prefs;
+namespace Security = Game::Utility::Security;
+using GameCenter::Store::DeleteKey;
+using GameCenter::Store::SaveGame;
+
+const QString OtherId = "0123456789abcdef0123456789abcdef";
+
+class Profile : public SandboxTest {
+protected:
+    Profile()
+    {
+        GameProfile::WriteCallback = [this](const QString& text, bool) { Uploads.append(Decrypt(text)); };
+    }
+
+    static QString Decrypt(const QString& text)
+    {
+        return Security::DecryptData(GameProfile::ClientID(), text).value_or("unreadable");
+    }
+
+    QString Path() const { return Folder.filePath("database.bytes"); }
+    QString File() const { return Decrypt(Platform::ReadFile(Path()).value_or("")); }
+
+    void PutFile(const QString& key, const QString& json) const
+    {
+        Platform::ReplaceFile(Path(), Security::EncryptData(key, json)->toLatin1());
+    }
+
+    void Load() { Await(GameProfile::Init(Game::Store::ProfileKeystore::Load().DefaultKeys)); }
+    bool Restore(const QString& json) { return Await(GameProfile::ReloadProfile(OtherId, *Security::EncryptData(OtherId, json))); }
+
+    static void Quit()
+    {
+        Platform::CancelAllTasks();
+        Platform::FinishWorkers();
+        emit Platform::AppEvents::Instance()->Closing();
+    }
+
+    QStringList Uploads;
+};
+
+TEST_F(Profile, WritesABurstOnceAfterItsLastDelay)
+{
+    Load();
+    GameCenter::Coins -= 30;
+    SaveGame("Name", "مهتاب");
+    Gateway::WriteValue("Whole", 1.0F);
+    Gateway::WriteValue("Private", 5, false);
+    EXPECT_EQ(Prefs::GetInt("Coins"), 20);
+
+    Wait(850ms);
+    EXPECT_FALSE(GameProfile::Exist("Coins"));
+    Wait(300ms);
+    EXPECT_TRUE(GameProfile::Exist("Name"));
+    EXPECT_FALSE(QFile::exists(Path()));
+    Wait(150ms);
+    EXPECT_EQ(File(), R"({"Coins":20,"Name":"مهتاب","Whole":1.0})");
+    EXPECT_EQ(Uploads, QStringList{File()});
+}
+
+TEST_F(Profile, TheLastCallForAKeyWins)
+{
+    Load();
+    SaveGame("Coins", 1);
+    SaveGame("Gone", 1);
+    DeleteKey("Gone");
+    DeleteKey("Coins");
+    SaveGame("Coins", 2);
+    Wait(3s);
+    EXPECT_EQ(File(), R"({"Coins":2})");
+}
+
+TEST_F(Profile, HoldsChangesUntilTheFileIsRead)
+{
+    PutFile(GameProfile::ClientID(), R"({"Coins":70,"Old":1})");
+    Prefs::Set("ProfileReload", QString("Active"));
+    SaveGame("Early", 1);
+    DeleteKey("Old");
+    Wait(5s);
+    EXPECT_EQ(File(), R"({"Coins":70,"Old":1})");
+
+    Load();
+    Wait(200ms);
+    EXPECT_EQ(File(), R"({"Coins":70,"Early":1})");
+    EXPECT_FALSE(Prefs::HasKey("Coins")) << "a later start deploys nothing";
+}
+
+TEST_F(Profile, RebuildsADamagedFileFromTheStore)
+{
+    GameProfile::ClientID();
+    Platform::ReplaceFile(Path(), "<html>");
+    Prefs::Set("Coins", 900);
+    Prefs::Set("GameCloudSuccess", QString("Yes"));
+    Load();
+    SaveGame("Rings", 3);
+    Wait(2s);
+    EXPECT_EQ(File(), R"({"Coins":900,"Rings":3})");
+}
+
+TEST_F(Profile, DropsAFileWhoseClientIdIsGone)
+{
+    PutFile(OtherId, R"({"Coins":70})");
+    Load();
+    EXPECT_FALSE(QFile::exists(Path()));
+    EXPECT_THAT(Prefs::GetString("GameClinetId").toStdString(), testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(Prefs::GetString("ProfileReload"), "Active");
+}
+
+TEST_F(Profile, RepeatsAWriteRequestedDuringAnother)
+{
+    Load();
+    SaveGame("A", 1);
+    SaveGame("B", 2);
+    GameProfile::WriteMainCheckPoint();
+    DeleteKey("A");
+    Wait(200ms);
+    EXPECT_EQ(File(), R"({"B":2})");
+}
+
+TEST_F(Profile, FlushesOnPauseAndOnQuit)
+{
+    Load();
+    SaveGame("A", 1);
+    Platform::AppEvents::Instance()->SetPaused(true);
+    Platform::FinishWorkers();
+    EXPECT_EQ(File(), R"({"A":1})");
+
+    SaveGame("B", 2);
+    Quit();
+    EXPECT_EQ(File(), R"({"A":1,"B":2})");
+}
+
+TEST_F(Profile, AQuitBeforeTheLoadAddsToTheFile)
+{
+    PutFile(GameProfile::ClientID(), R"({"Coins":70})");
+    SaveGame("Early", 1);
+    Quit();
+    EXPECT_EQ(File(), R"({"Coins":70,"Early":1})");
+}
+
+TEST_F(Profile, ARestoreReplacesTheProfileAndKeepsTypes)
+{
+    Load();
+    SaveGame("Coins", 1);
+    SaveGame("Local", 1);
+    ASSERT_TRUE(Restore(R"({"Coins":500,"Text":"7","Real":0.1,"Wide":5000000000})"));
+
+    EXPECT_EQ(Prefs::Get("Coins"), Prefs::Value(500));
+    EXPECT_EQ(Prefs::Get("Text"), Prefs::Value(QString("7")));
+    EXPECT_EQ(Prefs::Get("Real"), Prefs::Value(0.1F));
+    EXPECT_FALSE(Prefs::HasKey("Wide"));
+    EXPECT_TRUE(Prefs::HasKey("Local"));
+    Wait(3s);
+    EXPECT_EQ(File(), R"({"Coins":500,"Text":"7","Real":0.1,"Wide":5000000000})");
+    EXPECT_EQ(Uploads, QStringList{File()});
+}
+
+TEST_F(Profile, ABadBlobChangesNothing)
+{
+    Load();
+    SaveGame("Coins", 70);
+    for (const char* json : {"", "{}", "[1]", "{\"Coins\""})
+        EXPECT_FALSE(Restore(json)) << json;
+    EXPECT_FALSE(Await(GameProfile::ReloadProfile(OtherId, "")));
+    EXPECT_FALSE(Await(GameProfile::ReloadProfile(OtherId, *Await(GameProfile::GetJson()))));
+    EXPECT_EQ(Decrypt(*Await(GameProfile::GetJson())), R"({"Coins":70})");
+    Wait(2s);
+    EXPECT_EQ(File(), R"({"Coins":70})");
+}
+
+} // namespace

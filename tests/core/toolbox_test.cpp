@@ -1,0 +1,87 @@
+#include "core/utility/object_pool.h"
+#include "core/utility/reflection.h"
+#include "core/utility/text_tools.h"
+#include "core/utility/validation.h"
+#include "core/utility/versions.h"
+#include "platform/device/device.h"
+#include "support/sandbox_test.h"
+
+namespace {
+
+using namespace Game::Utility;
+
+TEST(Toolbox, ValidatesWhatThePlayerTypes)
+{
+    const std::vector<std::tuple<bool (*)(const QString&), QStringList, QStringList>> cases{
+        {IsEmail, {"a.b+c@d-e.info", "مهتاب@b.ir", "a@10.0.0.1"}, {"", "a@@b.com", "a@b.store", "a@b.com.", "a..b@c.ir"}},
+        {IsNickName, {"مهتاب a۱", QString(15, 'a')}, {"ab", QString(16, 'a'), "عل\u064A"}},
+        {IsGift, {"YALDA"}, {"ABC", "AB-CD", QString(16, 'a')}},
+        {IsNumber, {"a1b"}, {"abc", "۱"}},
+        {IsPassword, {"Abcdef1!"}, {"abcdef1!", "Abcde1!"}},
+        {IsValidMobileNumber, {"09123456789"}, {"09|23456789", "09423456789"}},
+    };
+    for (const auto& [accepts, good, bad] : cases) {
+        for (const QString& text : good + bad)
+            EXPECT_EQ(accepts(text), good.contains(text)) << text.toStdString();
+    }
+}
+
+TEST(Toolbox, TurnsAPriceTextIntoTomans)
+{
+    const qint64 rials = GetNumbers(ConvertPersianDigitsToEnglish("۱۲,٣٤5,۶۷۰ ریال")).toLongLong();
+    EXPECT_EQ(FormatNumberWithCommas(GetToman(rials)), "1,234,567");
+    EXPECT_EQ(GetToman(-50), 0);
+    EXPECT_EQ(PersianNumberUtility::ToPersianDigits("a09"), "a۰۹");
+}
+
+TEST(Toolbox, ComparesVersions)
+{
+    using enum VersionType;
+    Platform::Device().AppVersion = "1.2.3";
+    const std::vector<std::tuple<const char*, VersionType, VersionType>> cases{
+        {"1.2.3", Updated, Updated}, {"1.2.2", Old, Unknown},       {"1.2.4", Unknown, Old},
+        {"1.10.0", Unknown, Old},    {"1.2.3.0", Unknown, Updated}, {"1.2", Unknown, Unknown},
+    };
+    for (const auto& [version, compared, needed] : cases) {
+        EXPECT_EQ(CompareVersion(version), compared) << version;
+        EXPECT_EQ(IsNeedUpdated(version), needed) << version;
+    }
+    EXPECT_THROW(IsNeedUpdated("2"), std::invalid_argument);
+}
+
+struct Sample {
+    QString Name;
+    bool Flag = false;
+    int Level = 0;
+    qint64 Wide = 0;
+
+    JSON_RECORD(Sample, Name, Flag, Level, Wide)
+};
+
+TEST(Toolbox, MapsRecords)
+{
+    const auto read = DictionaryToObject<Sample>(Json::parse(R"({"name": "x", "Level": 5000000000, "Wide": 5000000000})"));
+    EXPECT_EQ(GetJsonVariablesOfClass(*read), R"(["",false,0,5000000000])");
+    EXPECT_THROW(DictionaryToObject<Sample>(Json::parse(R"({"Level": "x"})")), Json::exception);
+    EXPECT_EQ(DumpJson(ObjectToDictionaryIgnoreEmpty(std::vector<Sample>(1))), R"([{"Level":0,"Wide":0}])");
+    EXPECT_EQ(DumpJson(ObjectToDictionary(Sample(), {"Name", "Level", "Wide"}, {{"Level", 0}, {"Wide", 1}})), R"({"Flag":false,"Level":0})");
+}
+
+using ObjectPool = SandboxTest;
+
+TEST_F(ObjectPool, PlacesCopiesAndUsesReleasedOnesAgain)
+{
+    QQuickItem* parent = Show("Item { property Component stuff: Item { x: 5; scale: 2 } }");
+    GenerateByObjectPool pool(parent->property("stuff").value<QQmlComponent*>(), false);
+    QQuickItem* first = pool.GenerateUI(parent, true, 0);
+    QQuickItem* second = pool.GenerateUI(parent, true, 0);
+    EXPECT_THAT(parent->childItems(), testing::ElementsAre(second, first));
+    EXPECT_TRUE(first->isVisible() && first->x() == 0 && first->scale() == 1);
+
+    pool.Release(second);
+    EXPECT_FALSE(second->isVisible());
+    pool.GenerateUI(parent);
+    EXPECT_THAT(parent->childItems(), testing::ElementsAre(first, second));
+}
+
+} // namespace
