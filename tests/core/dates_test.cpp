@@ -14,7 +14,8 @@ TEST(Dates, ReadsTheFormsInUse)
 {
     const DateTime moment(2024, 3, 1, 14, 5, 9);
     EXPECT_EQ(moment.Ticks(), 638'448'987'090'000'000);
-    for (const char* text : {"2024/03/01 14:05:09", "2024-03-01 14:05:09", "2024-03-01T14:05:09", "3/1/2024 2:05:09 PM", "Fri, 01 Mar 2024 14:05:09 GMT"})
+    for (const char* text : {"2024/03/01 14:05:09", "2024-03-01 14:05:09", "2024-03-01T14:05:09",
+                             "3/1/2024 2:05:09 PM", "Fri, 01 Mar 2024 14:05:09 GMT"})
         EXPECT_EQ(DateTime::TryParse(text), moment) << text;
     EXPECT_EQ(DateTime::TryParse("2024/03/01"), moment.Date());
     EXPECT_EQ(DateTime::TryParse(DateTime().ToString()), DateTime());
@@ -51,7 +52,12 @@ TEST(BuildDays, StepsByMonthsBetweenTheStartAndToday)
     EXPECT_FALSE(days.Previous());
     EXPECT_TRUE(days.Next());
 
-    for (const auto& [date, isAllowed] : {std::pair(14011201, true), {14011101, true}, {14011030, false}, {14020601, false}, {14030101, false}, {140205, false}})
+    for (const auto& [date, isAllowed] : {std::pair(14011201, true),
+                                          {14011101, true},
+                                          {14011030, false},
+                                          {14020601, false},
+                                          {14030101, false},
+                                          {140205, false}})
         EXPECT_EQ(days.CustomDate(date), isAllowed) << date;
 }
 

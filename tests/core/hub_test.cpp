@@ -15,9 +15,12 @@ using Game::Utility::TimeNow;
 TEST(HubTexts, WritesAndReadsNumbers)
 {
     const std::vector<std::tuple<qint64, QString, QString>> cases{
-        {999, "999", "999"},          {1000, "1000", "1K"},
-        {12'999, "12,999", "12.9K"},  {1'234'567, "1,234,567", "1.2M"},
-        {10'000'000, "10000000", "10M"}, {2'500'000'000'000, "2500000000000", "2.5T"},
+        {999, "999", "999"},
+        {1000, "1000", "1K"},
+        {12'999, "12,999", "12.9K"},
+        {1'234'567, "1,234,567", "1.2M"},
+        {10'000'000, "10000000", "10M"},
+        {2'500'000'000'000, "2500000000000", "2.5T"},
     };
     for (const auto& [number, price, brief] : cases) {
         EXPECT_EQ(GetLongToPrice(number), price);

@@ -39,13 +39,16 @@ protected:
     }
 
     void Load() { Await(GameProfile::Init(Game::Store::ProfileKeystore::Load().DefaultKeys)); }
-    bool Restore(const QString& json) { return Await(GameProfile::ReloadProfile(OtherId, *Security::EncryptData(OtherId, json))); }
+    bool Restore(const QString& json)
+    {
+        return Await(GameProfile::ReloadProfile(OtherId, *Security::EncryptData(OtherId, json)));
+    }
 
     static void Quit()
     {
         Platform::CancelAllTasks();
         Platform::FinishWorkers();
-        emit Platform::AppEvents::Instance()->Closing();
+        emit Platform::AppEvents::Instance() -> Closing();
     }
 
     QStringList Uploads;

@@ -30,7 +30,8 @@ using Timers = SandboxTest;
 
 TEST_F(Timers, ACountdownToADateEndsOnce)
 {
-    auto* watch = Show<TimeWatch>("TimeWatch { id: w; property int ends; TimeWatchSettings { onCallback: w.ends++ } }");
+    auto* watch =
+        Show<TimeWatch>("TimeWatch { id: w; property int ends; TimeWatchSettings { onCallback: w.ends++ } }");
     const TimeWatchSettings& countdown = watch->Settings(0);
     watch->Setup(0, TimeNow() + 3s);
     EXPECT_EQ(countdown.Text(), "00:03");
@@ -47,7 +48,8 @@ TEST_F(Timers, ACountdownToADateEndsOnce)
 
 TEST_F(Timers, APeriodRestartsOnItsAnchorUnlessAWholeOneWasMissed)
 {
-    auto* watch = Show<TimeWatch>("TimeWatch { startAfterTurningOn: true; TimeWatchSettings { secends: 90; restartAfterTimeOut: true } }");
+    auto* watch = Show<TimeWatch>(
+        "TimeWatch { startAfterTurningOn: true; TimeWatchSettings { secends: 90; restartAfterTimeOut: true } }");
     const TimeWatchSettings& countdown = watch->Settings(0);
     const DateTime first = countdown.Date();
     Box.Step(91s);

@@ -13,7 +13,9 @@ using namespace Game::Utility;
 TEST(Toolbox, ValidatesWhatThePlayerTypes)
 {
     const std::vector<std::tuple<bool (*)(const QString&), QStringList, QStringList>> cases{
-        {IsEmail, {"a.b+c@d-e.info", "مهتاب@b.ir", "a@10.0.0.1"}, {"", "a@@b.com", "a@b.store", "a@b.com.", "a..b@c.ir"}},
+        {IsEmail,
+         {"a.b+c@d-e.info", "مهتاب@b.ir", "a@10.0.0.1"},
+         {"", "a@@b.com", "a@b.store", "a@b.com.", "a..b@c.ir"}},
         {IsNickName, {"مهتاب a۱", QString(15, 'a')}, {"ab", QString(16, 'a'), "عل\u064A"}},
         {IsGift, {"YALDA"}, {"ABC", "AB-CD", QString(16, 'a')}},
         {IsNumber, {"a1b"}, {"abc", "۱"}},
@@ -60,11 +62,13 @@ struct Sample {
 
 TEST(Toolbox, MapsRecords)
 {
-    const auto read = DictionaryToObject<Sample>(Json::parse(R"({"name": "x", "Level": 5000000000, "Wide": 5000000000})"));
+    const auto read =
+        DictionaryToObject<Sample>(Json::parse(R"({"name": "x", "Level": 5000000000, "Wide": 5000000000})"));
     EXPECT_EQ(GetJsonVariablesOfClass(*read), R"(["",false,0,5000000000])");
     EXPECT_THROW(DictionaryToObject<Sample>(Json::parse(R"({"Level": "x"})")), Json::exception);
     EXPECT_EQ(DumpJson(ObjectToDictionaryIgnoreEmpty(std::vector<Sample>(1))), R"([{"Level":0,"Wide":0}])");
-    EXPECT_EQ(DumpJson(ObjectToDictionary(Sample(), {"Name", "Level", "Wide"}, {{"Level", 0}, {"Wide", 1}})), R"({"Flag":false,"Level":0})");
+    EXPECT_EQ(DumpJson(ObjectToDictionary(Sample(), {"Name", "Level", "Wide"}, {{"Level", 0}, {"Wide", 1}})),
+              R"({"Flag":false,"Level":0})");
 }
 
 using ObjectPool = SandboxTest;

@@ -2,6 +2,7 @@
 
 #include "core/events/analytics_activator.h"
 #include "core/hub/game_startup.h"
+#include "core/server/server_time.h"
 #include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_billing.h"
 #include "platform/desktop/desktop_links.h"
@@ -33,6 +34,7 @@ void InstallPorts()
 
 void RunStartupHooks()
 {
+    Game::Server::ServerTime::ServerTimeStartup();
     Game::Store::GameStartup::OnStartup();
     Game::SDK::AnalyticsActivator::Activate();
 }
