@@ -1,6 +1,10 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
+import Velmorinta.Play
 
 Scene {
     Backdrop { source: "art/backgrounds/shop" }
+    CoinsScriptView {}
+    GameEffectView { z: 90 }
 }

@@ -1,9 +1,13 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 
 // What stays above every scene from the first one on.
 Scene {
     z: 100
 
     SimulatedSheetView { z: 1000 }
+    ScreenProcessView { z: 900; fixedTargetFrameRate: false; sleepTimeoutNeverSleep: true }
+    ScreenSafeArea {}
+    CustomScrollRectDrag {}
 }

@@ -1,15 +1,15 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 
-// An eraser that scrubs across the keyboard. It plays each time it is shown.
-Item {
+// An eraser that scrubs across the keyboard.
+OneShot {
     id: root
 
     property real progress: 0
 
     height: 560
-    visible: false
-    onVisibleChanged: visible ? run.restart() : run.stop()
+    run: NumberAnimation { target: root; property: "progress"; from: 0; to: 1; duration: 850; easing.type: Easing.InOutSine }
 
     Item {
         x: root.width * (Display.rightToLeft ? 1 - root.progress : root.progress) - width / 2
@@ -21,11 +21,5 @@ Item {
 
         Picture { anchors { fill: parent; margins: -130 } source: "art/ornaments/glow" }
         Picture { anchors.fill: parent; source: "art/currency/erase" }
-    }
-    SequentialAnimation {
-        id: run
-
-        NumberAnimation { target: root; property: "progress"; from: 0; to: 1; duration: 850; easing.type: Easing.InOutSine }
-        PropertyAction { target: root; property: "visible"; value: false }
     }
 }

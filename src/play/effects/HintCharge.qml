@@ -2,8 +2,8 @@ import QtQuick
 import Velmorinta.Platform
 import Velmorinta.Ui
 
-// A hint's picture that swells, trembles and bursts after `duration`. It plays each time it is shown.
-Item {
+// A hint's picture that swells, trembles and bursts after `duration`.
+OneShot {
     id: root
 
     property alias icon: picture.source
@@ -11,8 +11,6 @@ Item {
 
     width: 420
     height: 420
-    visible: false
-    onVisibleChanged: visible ? run.restart() : run.stop()
 
     Item {
         id: body
@@ -24,9 +22,8 @@ Item {
         Picture { id: picture; anchors.fill: parent }
     }
     Burst { id: burst; anchors.centerIn: parent; width: 900; sparkles: 12 }
-    ParallelAnimation {
-        id: run
 
+    run: ParallelAnimation {
         NumberAnimation { target: rays; property: "rotation"; from: 0; to: 70; duration: root.duration }
         SequentialAnimation {
             loops: Math.round(root.duration / 160)
@@ -40,7 +37,6 @@ Item {
             ScriptAction { script: burst.play() }
             NumberAnimation { target: body; property: "scale"; to: 0; duration: 120 }
             PauseAnimation { duration: burst.duration }
-            PropertyAction { target: root; property: "visible"; value: false }
         }
     }
 }

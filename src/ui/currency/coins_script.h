@@ -34,7 +34,7 @@ public:
     void CurrencyCompleted(const DOCall& call);
 
 private:
-    void OnCreated() override { Core = this; }
+    void OnCreated() override;
 
     Slot<CoinPack> topMenu_;
     bool coinsUp_ = false;

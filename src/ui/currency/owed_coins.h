@@ -3,7 +3,7 @@
 #include <QObject>
 
 /// Coins that the player has won but not yet seen arrive. They enter the balance exactly once: when they land, when
-/// the game pauses or quits, or at the latest when this object dies.
+/// the scene changes or the game pauses or quits, or at the latest when this object dies.
 class OwedCoins final : public QObject {
 public:
     explicit OwedCoins(int amount);

@@ -1,24 +1,19 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 
-// A flash that throws out sparkles. It plays each time it is shown, and then hides itself.
-Item {
+// A flash that throws out sparkles.
+OneShot {
     id: root
 
     property int duration: 520
     property int sparkles: 8
     property real progress: 0
 
-    function play() {
-        visible = false
-        visible = true
-    }
-
     implicitWidth: 320
     implicitHeight: width
-    visible: false
-    onVisibleChanged: visible ? run.restart() : run.stop()
+    run: NumberAnimation { target: root; property: "progress"; from: 0; to: 1; duration: root.duration; easing.type: Easing.OutQuad }
 
     Picture {
         anchors.fill: parent
@@ -42,11 +37,5 @@ Item {
             rotation: 90 * root.progress
             scale: Math.min(1, 2.5 * (1 - root.progress))
         }
-    }
-    SequentialAnimation {
-        id: run
-
-        NumberAnimation { target: root; property: "progress"; from: 0; to: 1; duration: root.duration; easing.type: Easing.OutQuad }
-        PropertyAction { target: root; property: "visible"; value: false }
     }
 }

@@ -1,0 +1,44 @@
+#include "play/currency/balances.h"
+
+#include "core/hub/game_center.h"
+#include "platform/device/log.h"
+
+namespace {
+
+constexpr int FirstFreeHints = 1;
+
+bool IsStockedHint(CurrencyType kind)
+{
+    return kind >= CurrencyType::Letter && kind <= CurrencyType::Word;
+}
+
+QString KeyOf(CurrencyType hint)
+{
+    return "H_" + NameOf(hint);
+}
+
+} // namespace
+
+Balances* Balances::Instance()
+{
+    static Balances balances;
+    return &balances;
+}
+
+int Balances::FreeHints(CurrencyType kind)
+{
+    return IsStockedHint(kind) ? GameCenter::Store::LoadGame(KeyOf(kind), FirstFreeHints) : 0;
+}
+
+void Balances::Add(CurrencyType kind, int number)
+{
+    if (kind == CurrencyType::Rings) {
+        GameCenter::Rings += number;
+    } else if (IsStockedHint(kind)) {
+        GameCenter::Store::SaveGame(KeyOf(kind), FreeHints(kind) + number);
+        Platform::Log::Info("Set" + NameOf(kind));
+    } else {
+        return;
+    }
+    emit Instance() -> Changed(kind);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/scene/scene_component.h"
+
+/// Lets go of a button once the pointer has strayed from where it was pressed, in any direction, so that the press
+/// is no click. A list takes the pointer away by itself, but only along its own axis.
+class CustomButtonDragThreshold : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+    REFERENCE(QQuickItem, Button, button)
+    /// In screen pixels.
+    PUBLISHED(double, DragThreshold, dragThreshold, 10)
+
+private:
+    void OnCreated() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QPointF startPosition_;
+};
+
+/// Keeps every list still until the pointer has moved far enough, so that an unsteady tap still reaches its button.
+class CustomScrollRectDrag : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+    /// In screen pixels.
+    PUBLISHED(double, DragThreshold, dragThreshold, 10)
+
+private:
+    void OnCreated() override;
+    void Apply() const;
+};
