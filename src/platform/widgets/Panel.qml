@@ -8,6 +8,7 @@ Item {
 
     default property alias content: inside.data
     property string title
+    property string titleName
     // The name of the close button; without one the panel has none.
     property string closeName
     property real padding: 76
@@ -72,6 +73,7 @@ Item {
             width: Math.min(root.width - 340, 900)
             visible: root.title !== ""
             text: root.title
+            textName: root.titleName
         },
         IconButton {
             objectName: root.closeName

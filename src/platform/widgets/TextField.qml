@@ -11,6 +11,7 @@ Inset {
     property alias text: input.text
     property alias maximumLength: input.maximumLength
     property string placeholder
+    property var families: ["Noto Sans Arabic", "Noto Sans"]
     property int contentType: TextField.Standard
 
     signal edited
@@ -30,6 +31,7 @@ Inset {
         anchors.fill: input
         visible: input.text === "" && !input.activeFocus
         text: root.placeholder
+        families: root.families
         size: Theme.textSmall
         color: Theme.stone
     }
@@ -40,7 +42,7 @@ Inset {
         clip: true
         color: Theme.ink
         selectionColor: Theme.turquoise
-        font { family: "Noto Sans Arabic"; pixelSize: Theme.textBody }
+        font { family: root.families[0]; pixelSize: Theme.textBody }
         horizontalAlignment: TextInput.AlignHCenter
         verticalAlignment: TextInput.AlignVCenter
         cursorDelegate: Rectangle { width: 5; color: Theme.turquoiseDark; visible: input.activeFocus }

@@ -6,6 +6,7 @@ Item {
     id: root
 
     property string text
+    property string textName
     property color tone: Theme.turquoise
 
     implicitWidth: 800
@@ -25,6 +26,7 @@ Item {
         rim: 4
     }
     Label {
+        objectName: root.textName
         anchors { fill: parent; leftMargin: 64; rightMargin: 64; topMargin: 18; bottomMargin: 26 }
         text: root.text
         size: Theme.textTitle
