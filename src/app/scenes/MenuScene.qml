@@ -4,6 +4,7 @@ import Velmorinta.Ui
 import Velmorinta.Play
 
 Scene {
+    EscapeManager {}
     Backdrop { source: "art/backgrounds/shop" }
     CoinsScriptView {}
     GameEffectView { z: 90 }

@@ -10,6 +10,8 @@
 #include "platform/desktop/desktop_store_apps.h"
 #include "platform/device/port.h"
 #include "play/board/live_board_port.h"
+#include "ui/localization/font_assets.h"
+#include "ui/shell/shell_ports.h"
 
 namespace Wiring {
 
@@ -24,6 +26,8 @@ void InstallPorts()
 
     // What the core asks of the layers above it.
     Port<BoardPort>::Install<LiveBoardPort>();
+    Port<Platform::PressFeedbackPort>::Install<ClickFeedback>();
+    Port<DialogPort>::Install<ShellDialogs>();
 
     // What the interface shell asks.
 
@@ -36,6 +40,7 @@ void RunStartupHooks()
 {
     Game::Server::ServerTime::ServerTimeStartup();
     Game::Store::GameStartup::OnStartup();
+    Game::Localization::Font::Assets::Load().Install();
     Game::SDK::AnalyticsActivator::Activate();
 }
 

@@ -2,10 +2,10 @@
 
 #include "core/hub/game_center.h"
 #include "core/ports/menu_port.h"
+#include "core/utility/language.h"
 #include "platform/device/app_events.h"
 #include "platform/device/log.h"
 #include "platform/device/port.h"
-#include "platform/scene/display.h"
 #include "ui/ports/launch_port.h"
 #include "ui/shell/message_manager.h"
 #include "ui/sound/game_sound.h"
@@ -111,7 +111,7 @@ void EscapeManager::AskToLeave() const
         GameSound::PlaySFX(SoundPlayer::MENU_OPEN);
     } else if (!Level()) {
         Port<LaunchPort>()->HomeMenu();
-    } else if (Platform::Display::Instance()->RightToLeft()) {
+    } else if (Game::Utility::PersianSupport()) {
         AskToExitLevel();
     } else {
         AskToQuit(

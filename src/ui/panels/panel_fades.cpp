@@ -84,6 +84,14 @@ void Show(QQuickItem* panel)
     Reactivate(panel);
 }
 
+void Hide(QQuickItem* panel)
+{
+    if (!panel)
+        return;
+    const Claim claim(panel);
+    panel->setVisible(false);
+}
+
 Task<> Fade(QQuickItem* panel, FadeMode mode, Seconds duration)
 {
     if (!panel)

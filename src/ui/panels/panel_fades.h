@@ -16,6 +16,8 @@ Task<> Open(QQuickItem* panel);
 Task<> Close(QQuickItem* panel);
 /// At once, and afresh: its components are disabled and enabled again.
 void Show(QQuickItem* panel);
+/// At once.
+void Hide(QQuickItem* panel);
 /// Eased, from the opacity that the panel has.
 Task<> Fade(QQuickItem* panel, FadeMode mode, Seconds duration);
 

@@ -14,6 +14,7 @@ DialogReward {
     visible: false
     openClip: "sound/REWARD_OPEN"
     buttonClip: "sound/REWARD_BUTTON"
+    coins: pack
     firstIcon: firstPlace
     onVisibleChanged: if (visible) opening.restart(); else opening.stop()
 
@@ -135,6 +136,12 @@ DialogReward {
         textSize: Theme.textTitle
         onVisibleChanged: if (visible) offer.restart()
         onClicked: root.Confirm()
+    }
+    CoinPackView {
+        id: pack
+
+        name: "reward.coins"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Display.safeTop + 90 }
     }
     ParallelAnimation {
         id: opening

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/scene_component.h"
+#include "ui/currency/coin_pack.h"
 #include "ui/reward/reward_box.h"
 
 /// A reward that the window shows, with its position in the request.
@@ -37,6 +38,7 @@ class DialogReward : public SceneComponent {
     PUBLISHED(QString, OpenClip, openClip)
     PUBLISHED(QString, ButtonClip, buttonClip)
     REFERENCE(QQuickItem, FirstIcon, firstIcon)
+    REFERENCE(CoinPack, Coins, coins)
 
 public:
     static inline Slot<DialogReward> Core;
