@@ -1,0 +1,41 @@
+#include "core/security/security.h"
+#include "platform/data/files.h"
+#include "support/player.h"
+
+namespace {
+
+Json ProfileOf(Player& player, const QString& clientId)
+{
+    const QByteArray text = Platform::ReadFile(player.DataFolder() + "/database.bytes").value();
+    return ParseJson(Game::Utility::Security::DecryptData(clientId, text).value()).value();
+}
+
+TEST(Saves, TheFirstLaunchMakesAProfileThatARestartKeeps)
+{
+    Player player;
+    player.Set("Coins", 20);
+    player.Launch();
+    player.UntilScene("menu");
+    player.Wait(500ms);
+    const auto clientId = player.Get("GameClinetId").get<QString>();
+    const Json stamp = "1403/12/13   14:37:10";
+    EXPECT_EQ(player.Get("GameRegister"), stamp);
+    EXPECT_EQ(player.Get("ProfileReload"), Json("Active"));
+    EXPECT_EQ(player.Events().Mentioning("request", "severtime.php").size(), 1U);
+    player.Quit();
+
+    Json profile = ProfileOf(player, clientId);
+    EXPECT_EQ(profile["Coins"], Json(20));
+    EXPECT_EQ(profile["GameRegister"], stamp);
+    for (const char* deviceOnly : {"GameClinetId", "ProfileReload", "TermsOfService", "UpdateResetContent"})
+        EXPECT_FALSE(profile.contains(deviceOnly)) << deviceOnly;
+
+    player.Restart("2025-03-04T09:00:00");
+    player.Launch();
+    player.UntilScene("menu");
+    player.Wait(3s);
+    EXPECT_EQ(player.Get("GameClinetId"), Json(clientId));
+    EXPECT_EQ(ProfileOf(player, clientId)["GameRegister"], stamp);
+}
+
+} // namespace
