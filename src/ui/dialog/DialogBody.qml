@@ -52,7 +52,7 @@ Column {
                 width: parent.width
                 visible: text !== ""
                 text: root.dialog.lightText
-                size: Theme.textBody + 4
+                size: text.length < 60 ? Theme.textButton + 4 : Theme.textBody + 2
                 wrap: true
             }
             Picture {

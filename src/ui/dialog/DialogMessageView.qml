@@ -54,9 +54,11 @@ DialogMessage {
                 Label {
                     id: infoDark
 
+                    readonly property real room: parent.height - 2 * Theme.gap
+
                     objectName: "dialog.info.dark"
                     anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
-                    height: text === "" ? 0 : (parent.height - 2 * Theme.gap) * (root.infoLight === "" ? 1 : 0.4)
+                    height: text === "" ? 0 : root.infoLight === "" ? room : Math.min(implicitHeight + Theme.gap, room / 2)
                     text: root.infoDark
                     wrap: true
                     bold: true
@@ -67,7 +69,6 @@ DialogMessage {
                     anchors { left: infoDark.left; right: infoDark.right; top: infoDark.bottom; bottom: parent.bottom; bottomMargin: Theme.gap }
                     text: root.infoLight
                     wrap: true
-                    size: Theme.textSmall + 4
                 }
             }
             Flow {

@@ -105,7 +105,8 @@ Task<> Fade(QQuickItem* panel, FadeMode mode, Seconds duration)
     for (Seconds elapsed{}; claim.Holds();) {
         if (elapsed >= duration) {
             panel->setOpacity(to);
-            panel->setVisible(mode == FadeMode::In);
+            if (mode == FadeMode::Out)
+                panel->setVisible(false);
             co_return;
         }
         panel->setOpacity(std::lerp(from, to, curve(elapsed / duration)));

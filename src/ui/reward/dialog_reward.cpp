@@ -1,6 +1,7 @@
 #include "ui/reward/dialog_reward.h"
 
 #include "platform/device/log.h"
+#include "ui/currency/coins_script.h"
 #include "ui/panels/panel_fades.h"
 #include "ui/sound/game_sound.h"
 
@@ -58,6 +59,8 @@ Task<> DialogReward::Reveal(RewardBox request)
     SetText({});
     SetIsVerifyShown(false);
     SetBackground(request.Background);
+    if (CoinsScript::Core)
+        CoinsScript::Core->FixedCoins(Coins());
     PanelFades::Show(this);
     GameSound::PlaySFX(request.OpenClip.isEmpty() ? OpenClip() : request.OpenClip);
 

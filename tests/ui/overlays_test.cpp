@@ -1,0 +1,117 @@
+#include "ui/back_key/escape_manager.h"
+#include "ui/curtain/game_loading.h"
+#include "ui/shell_test.h"
+
+namespace {
+
+using OverlaysTest = ShellTest;
+
+constexpr auto Coin = "art/currency/coin";
+
+TEST_F(OverlaysTest, RewardsAppearInThreeStepsAndOnlyTheButtonClosesThem)
+{
+    const auto showing = MessageManager::ShowReward(
+        {.Text = "won", .BigRewards = {{Coin, 0}, {Coin, 30}}, .OtherRewards = {{Coin, 1}}, .Button = "ok"});
+    Wait(150ms);
+    EXPECT_FALSE(Sees("reward.big.1"));
+    Wait(100ms);
+    EXPECT_EQ(TextOf("reward.big.1"), "30");
+    EXPECT_FALSE(Sees("reward.big.0") || Sees("reward.other.0") || Sees("reward.text"));
+    Wait(800ms);
+    EXPECT_EQ(TextOf("reward.text"), "won");
+    EXPECT_FALSE(Find("reward.other.0")->property("effect").toBool());
+    EXPECT_FALSE(Sees("reward.verify"));
+
+    Back();
+    Tap("dialog.cancel");
+    Wait(500ms);
+    EXPECT_TRUE(showing.IsRunning());
+    Tap("reward.verify");
+    Await(showing, 100ms);
+}
+
+TEST_F(OverlaysTest, EveryRewardRequestIsAnsweredExactlyOnce)
+{
+    QStringList answered;
+    const auto show = [&answered](const QString& text) {
+        MessageManager::Dialog(RewardBox{.Callback = [&answered](const RewardBox& box) { answered << box.Text; },
+                                         .Text = text,
+                                         .OtherRewards = {{Coin, 1}},
+                                         .Button = text});
+    };
+    show("replaced");
+    Wait(900ms);
+    show("second");
+    Wait(500ms);
+    EXPECT_FALSE(Sees("reward.verify")) << "the older reveal has stopped";
+    EXPECT_TRUE(Find("reward.other.0")->property("effect").toBool());
+    Wait(1s);
+    Tap("reward.verify");
+    Tap("reward.verify");
+
+    show("during the fade");
+    Tap("reward.verify");
+    Wait(300ms);
+    EXPECT_EQ(answered, QStringList({"replaced", "second", "during the fade"}));
+    EXPECT_FALSE(Sees("reward.window"));
+}
+
+TEST_F(OverlaysTest, ANewToastRestartsTheTiming)
+{
+    MessageManager::Print("first", 1s);
+    Wait(1200ms);
+    MessageManager::Print("second", 2s);
+    Wait(1900ms);
+    EXPECT_EQ(TextOf("toast.text"), "second");
+    Wait(700ms);
+    EXPECT_FALSE(Sees("toast.text"));
+}
+
+TEST_F(OverlaysTest, TheCurtainObeysTheLastCallAndKeepsNoCount)
+{
+    GameLoading::Open();
+    GameLoading::Open();
+    GameLoading::Close();
+    Wait(200ms);
+    EXPECT_FALSE(GameLoading::IsLoading());
+
+    GameLoading::Close();
+    GameLoading::Open();
+    Wait(1s);
+    EXPECT_TRUE(Sees("curtain"));
+}
+
+Task<> HoldEverything()
+{
+    const Hold curtain = GameLoading::Raise();
+    const Hold key = EscapeManager::Pause();
+    const Hold clicks = MessageManager::BlockClicks();
+    co_await Delay(1h);
+}
+
+TEST_F(OverlaysTest, ACancelledTaskLeavesNothingBlocked)
+{
+    Show(R"(Button { objectName: "beneath" })");
+    const auto holding = HoldEverything();
+    Wait(200ms);
+    Back();
+    EXPECT_FALSE(CanTap("beneath") || MessageManager::IsOpen());
+
+    holding.Cancel();
+    Wait(200ms);
+    EXPECT_TRUE(CanTap("beneath"));
+    Back();
+    EXPECT_TRUE(MessageManager::IsOpen());
+}
+
+TEST_F(OverlaysTest, TheCoverBlocksFromClosePageUntilStartPageEnds)
+{
+    Show(R"(Button { objectName: "beneath" })");
+    Await(MessageManager::ClosePage(), 1050ms);
+    Wait(1s);
+    EXPECT_FALSE(CanTap("beneath"));
+    Await(MessageManager::StartPage(), 1050ms);
+    EXPECT_TRUE(CanTap("beneath"));
+}
+
+} // namespace
