@@ -16,7 +16,7 @@ std::vector<Platform::SceneEntry> SceneList()
         {.Name = "terms", .Source = SceneFile("TermsScene"), .Persistent = SceneFile("Shell")},
         {.Name = "language", .Source = SceneFile("LanguageScene")},
         {.Name = "menu", .Source = SceneFile("MenuScene"), .Persistent = SceneFile("Services")},
-        {.Name = "level", .Source = SceneFile("LevelScene")},
+        {.Name = "level", .Source = SceneFile("LevelScene"), .Persistent = SceneFile("Services")},
     };
 }
 

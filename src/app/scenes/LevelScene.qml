@@ -2,12 +2,15 @@ import QtQuick
 import Velmorinta.Platform
 import Velmorinta.Ui
 import Velmorinta.Play
-import Velmorinta.Ui
+import Velmorinta.Meta
 
 Scene {
+    GameLaunch { id: gameLaunch }
+    GameSync {}
     EscapeManager { level: true; mainMenu: false }
     Backdrop { source: "art/backgrounds/level" }
     GameBoardView { id: board }
     CoinsScriptView {}
     GameEffectView { z: 90 }
+    LevelBar { z: 10; launch: gameLaunch }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import Velmorinta.Platform
-import Velmorinta.Ui
+import Velmorinta.Meta
 
 Scene {
     Backdrop { source: "art/backgrounds/shop" }
-    NextScene {}
+    TermsOfServiceView {}
 }

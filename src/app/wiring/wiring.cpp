@@ -3,6 +3,7 @@
 #include "core/events/analytics_activator.h"
 #include "core/hub/game_startup.h"
 #include "core/server/server_time.h"
+#include "meta/launch/launch_ports.h"
 #include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_billing.h"
 #include "platform/desktop/desktop_links.h"
@@ -25,19 +26,24 @@ void InstallPorts()
     Platform::Desktop::InstallAnalytics();
 
     // What the core asks of the layers above it.
+    Port<MenuPort>::Install<LaunchPorts::Menu>();
     Port<BoardPort>::Install<LiveBoardPort>();
     Port<Platform::PressFeedbackPort>::Install<ClickFeedback>();
     Port<DialogPort>::Install<ShellDialogs>();
 
     // What the interface shell asks.
+    Port<LaunchPort>::Install<LaunchPorts::Launch>();
+    Port<ShopPort>::Install<LaunchPorts::Shop>();
 
     // What the level screen asks.
+    Port<LevelMenuPort>::Install<LaunchPorts::LevelMenu>();
 
     // What the menu asks.
 }
 
 void RunStartupHooks()
 {
+    GameLaunch::SetUpProcess();
     Game::Server::ServerTime::ServerTimeStartup();
     Game::Store::GameStartup::OnStartup();
     Game::Localization::Font::Assets::Load().Install();

@@ -1,0 +1,92 @@
+import QtQuick
+import Velmorinta.Platform
+import Velmorinta.Meta
+
+// The game's face. It is laid out from the centre, as the shop behind it is cropped.
+Item {
+    id: root
+
+    required property PageMenu pages
+    required property CloudScript cloud
+    property bool hasNewStory: false
+    // How much taller the screen is than the shortest one.
+    readonly property real spare: height - 2560
+
+    signal antiquesClicked
+
+    anchors.fill: parent
+
+    MenuGlow {
+        anchors { centerIn: title; verticalCenterOffset: -80 }
+        scale: root.pages.effectsScale
+    }
+    GameTitle {
+        id: title
+
+        anchors { centerIn: parent; verticalCenterOffset: -370 }
+        width: 900
+    }
+    Label {
+        anchors { horizontalCenter: parent.horizontalCenter; top: title.bottom }
+        text: "جدول‌های عتیقه‌فروشی"
+        size: Theme.textBody
+        bold: true
+        color: Theme.wood
+    }
+    Button {
+        id: play
+
+        objectName: "menu.play"
+        anchors { centerIn: parent; verticalCenterOffset: 370 }
+        width: 720
+        height: 250
+        icon: "art/icons/play"
+        text: "شروع بازی"
+        textSize: 96
+        onClicked: root.pages.GoToPuzzleMenu()
+
+        SequentialAnimation on scale {
+            running: root.visible
+            loops: 3
+            alwaysRunToEnd: true
+
+            NumberAnimation { to: 1.04; duration: 450; easing.type: Easing.InOutSine }
+            NumberAnimation { to: 1; duration: 450; easing.type: Easing.InOutSine }
+        }
+    }
+    Row {
+        id: doors
+
+        anchors { centerIn: parent; verticalCenterOffset: 850 + root.spare / 4 }
+        spacing: 44
+        layoutDirection: Display.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+
+        ModeCard {
+            objectName: "menu.calendar"
+            icon: "art/menu/calendar"
+            text: "بازی روزانه"
+            tone: Theme.lapis
+            lockedUntil: root.pages.dailyGameLock
+            onClicked: root.pages.GoToDailyGameMenu()
+        }
+        ModeCard {
+            objectName: "menu.antiques"
+            icon: "art/menu/antiques"
+            text: "عتیقه‌ها"
+            tone: Theme.pomegranate
+            alert: root.hasNewStory
+            onClicked: root.antiquesClicked()
+        }
+        ModeCard {
+            objectName: "menu.guess"
+            icon: "art/menu/word_guess"
+            text: "بازی چالش"
+            lockedUntil: root.pages.dailyPasswordLock
+            onClicked: root.pages.GoToDailyPasswordMenu()
+        }
+    }
+    CloudButton {
+        anchors { horizontalCenter: parent.horizontalCenter; top: doors.bottom; topMargin: 44 + root.spare / 16 }
+        cloud: root.cloud
+    }
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import Velmorinta.Meta
+
+// The windows with which the menu greets the player.
+MenuManager {
+    id: root
+
+    anchors.fill: parent
+    dailyGameRun: calendarIntro
+    dailyPasswordRun: guessIntro
+    piggyBankRun: piggyIntro
+    // It must never fall due at 30 or 50, where a mode's introduction ends the sequence before it.
+    gameRate: GameRate {
+        id: rate
+
+        parent: root
+        startLevel: 10
+        level: 18
+        panel: ratePrompt
+    }
+    settings: MenuDisplay {
+        dailyBonusLevel: 12
+        spinnerLevel: 9
+        tutorials: [
+            DisplayTutorials { level: 2; main: pictureTutorial },
+            DisplayTutorials { level: 4; main: keysTutorial }
+        ]
+        invite: [
+            DisplayTutorials { name: "InviteFriends"; level: 20; main: invitation }
+        ]
+    }
+
+    // Draws nothing: it tells the driver that the menu takes no orders yet.
+    Item {
+        objectName: "menu.busy"
+        anchors.fill: parent
+        visible: root.isMenuOpen
+    }
+    IntroWindow {
+        id: pictureTutorial
+
+        objectName: "tutorial.picture"
+        title: "عتیقهٔ هر فصل"
+        picture: "art/rewards/puzzle_piece"
+        text: "با حل هر مرحله یک تکه از تصویر عتیقه پیدا می‌شود. تصویر را کامل کن تا <b>جایزه</b> بگیری و قصه‌اش را بخوانی."
+    }
+    IntroWindow {
+        id: keysTutorial
+
+        objectName: "tutorial.keys"
+        title: "کلید و صندوقچه"
+        picture: "art/rewards/chest_2"
+        text: "هر مرحله یک <b>کلید</b> هم به تو می‌دهد. نوار کلیدها که پر شد، صندوقچه را باز کن!"
+    }
+    IntroWindow {
+        id: calendarIntro
+
+        objectName: "intro.calendar"
+        title: "بازی روزانه باز شد!"
+        picture: "art/menu/calendar"
+        text: "از امروز هر روز یک جدول تازه در تقویم منتظر توست. روزها را حل کن و صندوقچه‌های ماه را ببر."
+        action: "عالیه"
+    }
+    IntroWindow {
+        id: guessIntro
+
+        objectName: "intro.guess"
+        title: "بازی چالش باز شد!"
+        picture: "art/menu/word_guess"
+        text: "هر روز یک کلمهٔ پنهان و شش فرصت برای حدس زدن. رنگ خانه‌ها راه را نشانت می‌دهد."
+        action: "عالیه"
+    }
+    IntroWindow {
+        id: piggyIntro
+
+        objectName: "intro.piggy"
+        title: "قلک سکه"
+        picture: "art/rewards/piggy"
+        text: "با حل هر مرحله چند سکه در قلک می‌افتد. پر که شد، می‌توانی همه را یک‌جا بخری."
+    }
+    IntroWindow {
+        id: ratePrompt
+
+        objectName: "rate"
+        title: "نظرت چیه؟"
+        picture: "art/menu/rate"
+        text: "اگر از ولمورینتا لذت می‌بری، با یک امتیاز خوب چراغ عتیقه‌فروشی را روشن نگه دار."
+        action: "امتیاز می‌دهم"
+        actionIcon: "art/icons/star"
+        actionCloses: false
+        onAccepted: rate.Rate()
+    }
+    IntroWindow {
+        id: invitation
+
+        objectName: "invite"
+        title: "با دوستان"
+        picture: "art/rewards/gift_2"
+        text: "جدول با هم‌فکری شیرین‌تر است. دوستانت را هم به عتیقه‌فروشی دعوت کن!"
+        action: "دعوت"
+        actionIcon: "art/icons/friends"
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "meta/menu/game_rate.h"
+#include "meta/menu/menu_display.h"
+#include "platform/widgets/animator.h"
+
+/// The controller of the menu scene. At each start it offers, one window at a time, whatever greets the player.
+class MenuManager : public SceneComponent {
+    Q_OBJECT
+    QML_ELEMENT
+
+    /// The introductions of the calendar, the word guess and the piggy bank.
+    REFERENCE(QQuickItem, DailyGameRun, dailyGameRun)
+    REFERENCE(QQuickItem, DailyPasswordRun, dailyPasswordRun)
+    REFERENCE(QQuickItem, PiggyBankRun, piggyBankRun)
+    /// The top bar's states, "Show" and "Hide".
+    REFERENCE(Animator, MenuTop, menuTop)
+    REFERENCE(MenuDisplay, Settings, settings)
+    REFERENCE(GameRate, RatePrompt, gameRate)
+    /// While this is set, the pages and the level button take no orders.
+    PUBLISHED(bool, IsMenuOpen, isMenuOpen)
+
+public:
+    static inline Slot<MenuManager> Core;
+    /// Counts the menu starts with a wheel; the golden wheel opens by itself at 0.
+    static inline int IsSpinnersOpen = 0;
+
+    /// False when there is no menu.
+    static bool IsBusy() { return Core && Core->IsMenuOpen(); }
+
+    /// Offers a pending update, once in a run. True when the player takes it, so that the level must not start.
+    Task<bool> ReadyUpdate();
+    Q_INVOKABLE void OpenApp();
+
+private:
+    /// What the steps of one start-up share.
+    struct Visit {
+        int Level = 0;
+        bool IsSpinner = false;
+        bool CanInvite = true; ///< No other window has been shown.
+    };
+
+    void OnCreated() override;
+    void OnStart() override;
+
+    Task<> Startup();
+    Task<> AwaitArrival();
+    void BeginVisit();
+    Task<> ShowTutorial();
+    Task<> AwaitDailyVictory();
+    /// True when a mode was introduced.
+    Task<bool> IntroduceDailyMode();
+    Task<> AskForRating();
+    Task<> WelcomeBack();
+    Task<> CollectOldUsers(int hoursAway);
+    Task<> OfferGoldenWheel();
+    Task<> ShowInvitation();
+    void ShowServerMessage() const;
+    Task<> OfferCloudSave();
+
+    static DisplayTutorials* GetTurorials(const QList<DisplayTutorials*>& list, int level);
+
+    static inline bool blockReadyUpdate_ = false;
+    Visit visit_;
+};

@@ -1,0 +1,207 @@
+// The start-up sequence of MenuManager: each step shows at most one window and waits until it is closed.
+
+#include "core/cloud/cloud_manager.h"
+#include "core/cloud/game_cloud.h"
+#include "core/hub/app_bookkeeping.h"
+#include "core/ports/menu_port.h"
+#include "core/server/server_events.h"
+#include "meta/menu/menu_manager.h"
+#include "meta/menu/menu_rules.h"
+#include "meta/menu/page_menu.h"
+#include "meta/menu/panel_waits.h"
+#include "platform/data/prefs.h"
+#include "platform/device/log.h"
+#include "play/campaign/level_script.h"
+#include "play/campaign/win_flags.h"
+#include "play/currency/currency_center.h"
+#include "play/ports/calendar_port.h"
+#include "play/ports/word_guess_port.h"
+#include "ui/shell/message_manager.h"
+
+using namespace Platform;
+using GameCenter::Store::LoadGame;
+using GameCenter::Store::SaveGame;
+using NewGame::DailyGame::GameMode;
+
+Task<> MenuManager::Startup()
+{
+    SetIsMenuOpen(true);
+    const auto release = qScopeGuard([this] { SetIsMenuOpen(false); });
+
+    co_await AwaitArrival();
+    BeginVisit();
+    co_await ShowTutorial();
+    co_await AwaitDailyVictory();
+    if (co_await IntroduceDailyMode())
+        co_return;
+    co_await AskForRating();
+    co_await WelcomeBack();
+    co_await OfferGoldenWheel();
+    co_await ShowInvitation();
+    ShowServerMessage();
+    co_await OfferCloudSave();
+}
+
+Task<> MenuManager::AwaitArrival()
+{
+    co_await Delay(MenuState::PageType == MenuType::Menu ? 3s : 1s);
+    if (WinFlags::VictoryPause) {
+        co_await WaitUntil([] { return !WinFlags::VictoryPause; });
+        co_await Delay(500ms);
+    }
+}
+
+void MenuManager::BeginVisit()
+{
+    const int level = LevelScript::Get().Current;
+    GameCenter::Level = level;
+    visit_ = {.Level = level, .IsSpinner = level >= Settings()->SpinnerLevel() && GameCenter::GameDate.Active};
+}
+
+Task<> MenuManager::ShowTutorial()
+{
+    constexpr auto LastShownKey = "MenuTurorial";
+
+    std::vector<int> levels;
+    std::ranges::transform(Settings()->Tutorials, std::back_inserter(levels), &DisplayTutorials::Level);
+    const std::optional<int> due = MenuRules::NextTutorial(levels, LoadGame(LastShownKey, -1), visit_.Level);
+    if (!due)
+        co_return;
+
+    co_await ShowUntilClosed(Settings()->Tutorials[*due]->Main());
+    SaveGame(LastShownKey, *due);
+    visit_.CanInvite = false;
+    co_await Delay(200ms);
+}
+
+Task<> MenuManager::AwaitDailyVictory()
+{
+    const GameMode mode = GameCenter::GameMode;
+    if (mode == GameMode::Normal || MenuState::PageType != MenuType::Level)
+        co_return;
+
+    co_await WaitUntil([mode] {
+        return mode == GameMode::DailyGame ? Port<CalendarPort>()->CompletedVictory()
+                                           : Port<WordGuessPort>()->CompletedVictory();
+    });
+    co_await Delay(1s);
+}
+
+Task<bool> MenuManager::IntroduceDailyMode()
+{
+    struct Introduction {
+        int Level;
+        const char* Key;
+        QQuickItem* Panel;
+    };
+    const Introduction introductions[] = {
+        {PageMenu::DailyGameLevel, "DailyGameMenu", DailyGameRun()},
+        {PageMenu::DailyPasswordLevel, "DailyPasswordMenu", DailyPasswordRun()},
+    };
+
+    for (const Introduction& introduction : introductions) {
+        if (visit_.Level < introduction.Level || LoadGame(introduction.Key, 0) > 0)
+            continue;
+        co_await ShowUntilClosed(introduction.Panel);
+        co_await Delay(100ms);
+        SaveGame(introduction.Key, 1);
+
+        // The new mode's button is on the first page, and a busy menu would not turn to it.
+        SetIsMenuOpen(false);
+        if (MenuState::PageType == MenuType::Level)
+            PageMenu::Core->GoToFirstMenu();
+        co_return true;
+    }
+    co_return false;
+}
+
+Task<> MenuManager::AskForRating()
+{
+    RatePrompt()->RateUpdate();
+    if (!RatePrompt()->Panel()->isVisible())
+        co_return;
+    visit_.CanInvite = false;
+    co_await UntilHidden(RatePrompt()->Panel());
+    co_await Delay(200ms);
+}
+
+Task<> MenuManager::WelcomeBack()
+{
+    if (!GameCenter::GameDate.Active)
+        co_return;
+
+    const int hours = GameCenter::App::GetVisitHours();
+    Log::Info(QString("Visit Time = %1 Hour").arg(hours));
+    GameCenter::App::SetVisitHours();
+    const int days = hours / 24;
+    const int releaseDays = GameCenter::App::GetReleaseDays();
+    Log::Info(QString("Days : %1/%2").arg(days).arg(releaseDays));
+
+    switch (MenuRules::JudgeAbsence(hours, releaseDays)) {
+    case MenuRules::Absence::Short: break;
+    case MenuRules::Absence::Noted:
+        ServerEvents::SendEvents(GA_EventType::Gift, QString("ONLINE_AFTER_%1_DAY").arg(days));
+        break;
+    case MenuRules::Absence::Rewarded:
+        visit_.CanInvite = false;
+        co_await CollectOldUsers(hours);
+        break;
+    case MenuRules::Absence::Untrusted:
+        ServerEvents::SendEvents(GA_EventType::Gift, QString("ONLINE_BLOCKED_%1_DAY").arg(days));
+        break;
+    }
+}
+
+Task<> MenuManager::CollectOldUsers(int hoursAway)
+{
+    ServerEvents::SendEvents(GA_EventType::Gift, "GIFT_OLD_USERS");
+    ServerEvents::SendEvents(GA_EventType::Gift, QString("GIFT_OLD_USERS_AFTER_%1_DAY").arg(hoursAway / 24));
+    co_await Game::MyGame::CurrencyCenter::RewardBox({.Coins = 100, .Rings = 8, .Letter = 1, .Erase = 1},
+                                                     "خـوش آمـدیـد\nهـدیـه ویژه Velmorinta", "دریافت",
+                                                     CurrencyItems::BackgroundRed);
+    co_await Delay(300ms);
+}
+
+Task<> MenuManager::OfferGoldenWheel()
+{
+    IsSpinnersOpen = MenuRules::NextWheelCount(IsSpinnersOpen, visit_.IsSpinner);
+    co_await Delay(200ms);
+}
+
+Task<> MenuManager::ShowInvitation()
+{
+    const DisplayTutorials* invite = GetTurorials(Settings()->Invite, visit_.Level);
+    Log::Info(QString("Invite: ") + (invite ? "True" : "False"));
+    if (!invite)
+        co_return;
+    Log::Info(QString("Invite: %1 :: %2 > %3")
+                  .arg(invite->Name(), QString::number(invite->Level()), visit_.CanInvite ? "True" : "False"));
+    if (!visit_.CanInvite)
+        co_return;
+
+    co_await ShowUntilClosed(invite->Main());
+    co_await Delay(100ms);
+    SaveGame(invite->Name(), 1);
+    co_await Delay(200ms);
+    Log::Info("Social Panel Cloded!");
+}
+
+void MenuManager::ShowServerMessage() const
+{
+    constexpr int FirstLevel = 5;
+    if (visit_.Level >= FirstLevel && GameCenter::Server)
+        GameCenter::Server->Dialog();
+}
+
+Task<> MenuManager::OfferCloudSave()
+{
+    constexpr auto OfferedKey = "CloudStartup";
+    if (Game::Cloud::GameCloud::Instance()->IsActive() || Prefs::GetInt(OfferedKey) != 0)
+        co_return;
+
+    co_await Delay(100ms);
+    co_await WaitUntil([] { return !MessageManager::IsOpen(); });
+    co_await Delay(500ms);
+    Game::Cloud::CloudManager::Instance->Call();
+    Prefs::Set(OfferedKey, 1);
+}

@@ -1,0 +1,218 @@
+#include "meta/settings/game_settings.h"
+
+#include "core/hub/game_center.h"
+#include "core/hub/market_type.h"
+#include "core/ports/ads_port.h"
+#include "core/ports/payments_port.h"
+#include "core/server/server_events.h"
+#include "core/time/game_time.h"
+#include "core/timers/game_timer.h"
+#include "meta/menu/menu_manager.h"
+#include "platform/data/settings.h"
+#include "platform/device/device.h"
+#include "platform/services/links.h"
+#include "play/store/game_store.h"
+#include "ui/shell/message_manager.h"
+#include "ui/sound/audio_switches.h"
+#include "ui/sound/game_sound.h"
+
+using GameCenter::Store::LoadGame;
+using GameCenter::Store::SaveGame;
+
+namespace {
+
+constexpr auto MusicKey = "Music2";
+constexpr auto SoundKey = "Sound2";
+constexpr auto RestartUsedKey = "ResetLevel";
+
+struct WheelRest {
+    QString GlodDate;
+
+    JSON_RECORD(WheelRest, GlodDate)
+};
+
+/// While the free wheel rests, its golden twin waits one more menu start before it opens by itself.
+void RestartWheelCount()
+{
+    using namespace Game::Utility;
+    if (const auto rest = FromJson<WheelRest>(LoadGame("Spinner", "{ }")))
+        MenuManager::IsSpinnersOpen = GameTimer::Compare::Get(DateParse(rest->GlodDate), TimeNow()) ? -1 : 0;
+}
+
+void OpenWindow(QQuickItem* window, const QString& event)
+{
+    MessageManager::OpenPanel(window);
+    GameSound::PlaySFX(SoundPlayer::MENU_OPEN);
+    ServerEvents::SendEvents(GA_EventType::App, event);
+}
+
+void CloseWindow(QQuickItem* window)
+{
+    MessageManager::ClosePanel(window);
+    GameSound::PlaySFX(SoundPlayer::MENU_CLOSE);
+}
+
+/// Coming back from the store must not be met with an interstitial.
+void NoteStoreVisit(const QString& event)
+{
+    Port<AdsPort>()->PauseInterstitialAds();
+    ServerEvents::SendEvents(GA_EventType::App, event);
+}
+
+QString SupportSubject()
+{
+    return "Velmorinta Game [" + NameOf(Game::GameApp::App::Type()) + ']';
+}
+
+} // namespace
+
+void GameSettings::OnCreated()
+{
+    Core = this;
+}
+
+void GameSettings::OnStart()
+{
+    Refresh();
+}
+
+Task<> GameSettings::Refresh()
+{
+    SetVersion("Version " + Platform::Device().AppVersion);
+    Setup();
+    co_await Delay(100ms);
+    RestartWheelCount();
+    SetUpdate(GameCenter::Server && GameCenter::Server->ReadyUpdate());
+}
+
+void GameSettings::Setup()
+{
+    GetMusic();
+    GetSound();
+    SetKorvoGamesApp(GameCenter::CanShopping());
+}
+
+void GameSettings::Open()
+{
+    Refresh();
+    OpenWindow(Setting(), "OPEN_SETTING");
+}
+
+void GameSettings::Close()
+{
+    CloseWindow(Setting());
+}
+
+void GameSettings::CreatorsOpen()
+{
+    OpenWindow(Creators(), "OPEN_CREATORS");
+}
+
+void GameSettings::CreatorsClose()
+{
+    CloseWindow(Creators());
+}
+
+bool GameSettings::GetMusic()
+{
+    GameCenter::Audio::LoadSwitches();
+    SetMusicOn(GameCenter::Audio::MUSIC);
+    return MusicOn();
+}
+
+bool GameSettings::GetSound()
+{
+    GameCenter::Audio::LoadSwitches();
+    SetSoundOn(GameCenter::Audio::SOUND);
+    return SoundOn();
+}
+
+void GameSettings::SetMusic(bool on)
+{
+    SaveGame(MusicKey, on ? 1 : 0);
+    GetMusic();
+}
+
+void GameSettings::SetSound(bool on)
+{
+    SaveGame(SoundKey, on ? 1 : 0);
+    GetSound();
+}
+
+bool GameSettings::GetRestartGame()
+{
+    return LoadGame(RestartUsedKey, 0) <= 0 && GameCenter::GameMode != NewGame::DailyGame::GameMode::DailyPassword;
+}
+
+void GameSettings::SaveRestartGame()
+{
+    SaveGame(RestartUsedKey, 1);
+    RestartGameLevel(false);
+}
+
+void GameSettings::DeleteRestartGame()
+{
+    GameCenter::Store::DeleteKey(RestartUsedKey);
+}
+
+Task<> GameSettings::RestartGameRun()
+{
+    Close();
+    const bool restarts = co_await MessageManager::Confirm({
+        .Title = "بارگذاری مرحله",
+        .LightText = "آیا می خواهید مرحله را پاک کرده سپس دوباره بازی کنید؟",
+        .Verify = "تایید",
+        .Cancel = "لغو",
+        .Scale = 1000,
+    });
+    if (!restarts)
+        co_return;
+
+    SaveRestartGame();
+    GameStore::DeleteLevel();
+    MessageManager::RestartPage();
+    ServerEvents::SendEvents(GA_EventType::Level, "LEVEL_RESTART");
+}
+
+void GameSettings::OnUpdate()
+{
+    NoteStoreVisit("UPDATE");
+    Port<PaymentsPort>()->OpenStorePage();
+}
+
+void GameSettings::OnApp()
+{
+    NoteStoreVisit("MenuRate");
+    Port<PaymentsPort>()->OpenStorePage();
+}
+
+void GameSettings::OnRate()
+{
+    NoteStoreVisit("OpenRate");
+    Port<PaymentsPort>()->OpenRatingPage();
+}
+
+void GameSettings::OpenOtherApp(const QString& name)
+{
+    NoteStoreVisit(name + "App");
+    Port<PaymentsPort>()->OpenPackagePage(
+        Platform::Settings::Value("OtherApps").at(name.toStdString()).get<QString>());
+}
+
+void GameSettings::ContactByGeneral()
+{
+    ContactUs(ServerEvents::GameEmail(), SupportSubject(), "\n");
+}
+
+void GameSettings::ContactByShop(const QString& id)
+{
+    const QString payment = id.isEmpty() ? QString() : "کد پرداخت: " + id;
+    ContactUs(ServerEvents::GameEmail(), SupportSubject(),
+              "از فروشگاه خرید انجام دادم ولی سکه ای دریافت نکردم! لطفا پیگیری کنید\n" + payment + "\n\n");
+}
+
+void GameSettings::ContactUs(const QString& email, const QString& name, const QString& body)
+{
+    const auto escaped = [](const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
+    Port<Platform::LinksPort>()->Open("mailto:" + email + "?subject=" + escaped(name) + "&body=" + escaped(body));
+}

@@ -1,0 +1,15 @@
+#include "meta/settings/setting_connect.h"
+
+#include "meta/settings/game_settings.h"
+#include "platform/device/device.h"
+
+void SettingConnect::OnEnable()
+{
+    SetVersion("نسخه " + Platform::Device().AppVersion);
+}
+
+void SettingConnect::ContactUs()
+{
+    if (GameSettings::Core)
+        GameSettings::Core->ContactByGeneral();
+}

@@ -1,0 +1,97 @@
+#include "journeys/setups.h"
+#include "platform/data/files.h"
+
+namespace {
+
+void SendAddress(Player& player, const QString& address)
+{
+    player.Tap("menu.cloud");
+    player.Until("dialog.input");
+    player.Wait(400ms);
+    player.Input("dialog.input", address);
+    player.Tap("dialog.verify");
+}
+
+void SendCode(Player& player, const QString& code)
+{
+    player.UntilText("تایید ذخیره بازی");
+    player.UntilGone("curtain");
+    player.Input("dialog.input", code);
+    player.Tap("dialog.verify");
+}
+
+QString MailedCode(const Player& player)
+{
+    const QByteArray outbox = Platform::ReadFile(player.ServerFolder() + "/outbox.jsonl").value();
+    return ParseJson(outbox.trimmed().split('\n').last()).value()["Code"].get<QString>();
+}
+
+void Link(Player& player)
+{
+    SendAddress(player, "a@b.com");
+    player.UntilText("تایید ذخیره بازی");
+    SendCode(player, MailedCode(player));
+    player.Wait(4s);
+}
+
+TEST(CloudJourney, ABadAddressIsAskedAgainAndNoMailIsSent)
+{
+    Player player;
+    StartAtMenu(player, 3);
+    SendAddress(player, "abc");
+    player.Until("curtain");
+    player.UntilText("ایمیل صحیح وارد نشده!");
+    player.Wait(3s);
+    EXPECT_FALSE(player.Sees("toast.text"));
+    EXPECT_TRUE(player.CanTap("dialog.input"));
+    EXPECT_THAT(player.Events().Mentioning("request", "sendmail.php"), testing::IsEmpty());
+}
+
+TEST(CloudJourney, AnAddressIsLinkedByTheMailedCode)
+{
+    Player player;
+    StartAtMenu(player, 3);
+    SendAddress(player, "A@b.com");
+    player.UntilText("کد ورود به ایمیل ارسال شد!");
+    EXPECT_EQ(player.Events().Mentioning("request", "sendmail.php").size(), 1);
+
+    SendCode(player, "1");
+    player.UntilText("کد رو اشتباه وارد کردی!");
+    EXPECT_EQ(CountEvents(player, "Cloud_Wrong_Code"), 1);
+
+    SendCode(player, MailedCode(player));
+    player.Wait(4s);
+    EXPECT_EQ(CountEvents(player, "Cloud_Save_Successfully"), 1);
+    EXPECT_EQ(player.Get("GameCloudSuccess"), "Yes");
+    EXPECT_EQ(player.TextOf("menu.cloud.text"), "متصل به سرور");
+    EXPECT_FALSE(player.CanTap("menu.cloud"));
+}
+
+TEST(CloudJourney, ASecondDeviceRestoresTheSaveOnceTheServerAnswers)
+{
+    Player first;
+    first.Set("Coins", 777);
+    StartAtMenu(first, 4);
+    Link(first);
+    first.Quit();
+
+    Player second({.Seed = 2, .ServerFolder = first.ServerFolder()});
+    StartAtMenu(second, 2);
+    second.World("fault", {{"path", "profile"}, {"mode", "fail"}});
+    SendAddress(second, "a@b.com");
+    second.UntilText("تایید ذخیره بازی");
+    SendCode(second, MailedCode(second));
+    second.UntilText("در اتصال به سرور اشکال پیش اومده!", 60s);
+    second.UntilGone("curtain");
+    EXPECT_EQ(second.Get("LevelData"), Json(CampaignRecord(2)));
+
+    second.World("fault", nullptr);
+    SettleMenu(second);
+    Link(second);
+    EXPECT_EQ(CountEvents(second, "Cloud_Restory_Successfully"), 1);
+    EXPECT_EQ(second.Get("LevelData"), Json(CampaignRecord(4)));
+    SettleMenu(second);
+    EXPECT_EQ(second.TextOf("menu.coins"), "777");
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+#include "journeys/setups.h"
+
+namespace {
+
+constexpr std::array ChapterEnds{6, 14, 24, 36, 48, 62, 76, 90, 105, 120};
+
+/// Keys that hold 1 once a prompt has been shown or a migration has run.
+constexpr std::array OneTimeMarks{
+    "TermsOfService", "UpdateResetContent", "LevelNewVersion2", "OtherGames",    "CloudStartup",
+    "DailyGameMenu",  "DailyPasswordMenu",  "PiggyBankMenuRun", "InviteFriends",
+};
+
+/// The controls that put away a start-up window, in the order in which they are tried.
+constexpr std::array Dismissals{
+    "reward.verify",  "dialog.close",        "dialog.cancel",    "dialog.verify",
+    "games.close",    "tutorial.picture.ok", "tutorial.keys.ok", "intro.calendar.ok",
+    "intro.guess.ok", "intro.piggy.ok",      "rate.close",       "invite.close",
+};
+
+struct Screen {
+    bool IsMenuBusy = false;
+    QStringList Tappable;
+};
+
+Screen Look(Player& player)
+{
+    Screen screen;
+    const Json seen = player.Do("see");
+    for (const Json& item : seen["items"]) {
+        const auto name = item.value("name", QString());
+        screen.IsMenuBusy |= name == "menu.busy";
+        if (item.value("tappable", false))
+            screen.Tappable << name;
+    }
+    return screen;
+}
+
+} // namespace
+
+QString CampaignRecord(int level)
+{
+    const auto end = std::ranges::lower_bound(ChapterEnds, level);
+    const int levelsBefore = end == ChapterEnds.begin() ? 0 : *std::prev(end);
+    return QString("%1,%2,%3,%1,%2,%3,%4")
+        .arg(level)
+        .arg(end - ChapterEnds.begin() + 1)
+        .arg(level - levelsBefore)
+        .arg(end == ChapterEnds.end() ? -1 : *end - levelsBefore);
+}
+
+void PutAtLevel(Player& player, int level)
+{
+    player.Set("LevelData", CampaignRecord(level));
+    for (const char* key : OneTimeMarks)
+        player.Set(key, 1);
+    player.Set("MenuTurorial", 99);
+    player.Set("Rating", -50);
+}
+
+void SettleMenu(Player& player)
+{
+    constexpr Seconds Step = 400ms;
+    // Longer than the pauses before the popups that follow the start-up sequence.
+    constexpr Seconds Calm = 1200ms;
+
+    player.UntilScene("menu");
+    Seconds quiet{};
+    for (Seconds spent{}; quiet < Calm; spent += Step) {
+        if (spent > 90s)
+            throw std::runtime_error("The menu did not settle: " + player.Do("see").dump());
+
+        const Screen screen = Look(player);
+        const auto dismissal = std::ranges::find_if(
+            Dismissals, [&screen](const char* name) { return screen.Tappable.contains(name); });
+        if (dismissal != Dismissals.end())
+            player.Tap(*dismissal);
+        quiet = !screen.IsMenuBusy && screen.Tappable.contains("menu.settings") ? quiet + Step : Seconds{};
+        player.Wait(Step);
+    }
+}
+
+void EnterLevel(Player& player)
+{
+    if (player.Sees("menu.play")) {
+        player.Tap("menu.play");
+        player.UntilGone("menu.play");
+    }
+    if (player.Scene() == "menu") {
+        SettleMenu(player);
+        player.Tap("level.play");
+    }
+    player.UntilScene("level");
+    player.UntilGone("cover");
+}
+
+void StartAtMenu(Player& player, int level)
+{
+    PutAtLevel(player, level);
+    player.Launch();
+    SettleMenu(player);
+}
+
+void StartInLevel(Player& player, int level)
+{
+    StartAtMenu(player, level);
+    EnterLevel(player);
+}
+
+int CountEvents(Player& player, const QString& name)
+{
+    return static_cast<int>(player.Events().Matching("analytics", {{"service", "first"}, {"name", name}}).size());
+}

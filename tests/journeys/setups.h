@@ -1,0 +1,25 @@
+#pragma once
+
+#include "support/player.h"
+
+// The steps that many journeys share.
+
+/// The stored campaign record of a player who has got as far as this story level.
+QString CampaignRecord(int level);
+
+/// Before the launch: a player at this story level who has already seen every one-time prompt.
+void PutAtLevel(Player& player, int level);
+
+/// Closes whatever the menu's start-up opens, until the menu takes orders.
+void SettleMenu(Player& player);
+
+/// From either story page of a settled menu into the current level.
+void EnterLevel(Player& player);
+
+/// PutAtLevel, the launch and SettleMenu.
+void StartAtMenu(Player& player, int level);
+/// StartAtMenu and EnterLevel.
+void StartInLevel(Player& player, int level);
+
+/// How often the game has sent this analytics event.
+int CountEvents(Player& player, const QString& name);
