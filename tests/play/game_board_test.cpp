@@ -59,7 +59,7 @@ protected:
 
     QQuickItem* Open()
     {
-        QQuickItem* scene = Show("Scene { GameBoardView {} }");
+        QQuickItem* scene = Show("Scene { GameBoardView {} GameEffectView {} }");
         Wait(1s);
         return scene;
     }

@@ -36,7 +36,7 @@ GameBoard {
         RowTray {
             id: tray
 
-            anchors { fill: parent; margins: 28; topMargin: 530; bottomMargin: keyboard.height + hintStrip.height }
+            anchors { fill: parent; margins: 28; topMargin: 524; bottomMargin: keyboard.height + hintStrip.height }
             board: root
             covered: largePhoto.isLarge ? largePhoto.height + 24 : 0
         }

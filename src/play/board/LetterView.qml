@@ -7,7 +7,6 @@ Letter {
     id: root
 
     readonly property var boxes: ["normal", "select", "wrong", "verify", "confirmed", "absent", "elsewhere", "correct"]
-    readonly property real badgeSize: Math.max(42, width * 0.3)
 
     objectName: "cell." + row + "." + cell
     height: width
@@ -74,7 +73,7 @@ Letter {
             anchors { centerIn: parent; verticalCenterOffset: -root.height * (Display.rightToLeft ? 0.08 : 0.03) }
             visible: root.letterVisible && root.type !== ""
             text: root.type
-            size: root.width * 0.56
+            size: root.width * 0.53
             bold: true
             color: root.textColor
             outline: root.shadowColor
@@ -99,13 +98,14 @@ Letter {
         width: Math.max(64, root.width * 0.55)
         visible: false
     }
-    Loader {
-        // Straddles the edge of the row's first cell, so that even a small cell keeps room for its letter.
-        x: (Display.rightToLeft ? root.width - root.badgeSize * 0.1 : root.badgeSize * 0.1) - width / 2
-        y: (root.height - height) / 2 - root.height * 0.03
-        active: root.number > 0
-        sourceComponent: RowBadge {
-            size: root.badgeSize
+    Repeater {
+        model: root.number > 0 ? 1 : 0
+
+        // Mostly outside the row's first cell, so that even a small cell keeps room for its letter.
+        RowBadge {
+            x: (Display.rightToLeft ? root.width + size * 0.2 : -size * 0.2) - width / 2
+            y: (root.height - height) / 2 - root.height * 0.03
+            size: Math.max(44, root.width * 0.3)
             number: root.number
             icon: root.mediumIcon
         }

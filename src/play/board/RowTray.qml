@@ -41,7 +41,7 @@ Rectangle {
             id: rows
 
             x: (view.width - width) / 2
-            y: (view.fits ? (view.height - root.rowsHeight) / 2 : 0) + 10
+            y: view.fits ? (view.height - root.rowsHeight) / 2 + 8 : 15
             width: root.pitch * root.board.length + 5
 
             Behavior on y {

@@ -6,6 +6,7 @@
 #include "platform/scene/items.h"
 #include "play/board/game_board.h"
 #include "play/content/word_cross.h"
+#include "play/effects/game_effect.h"
 #include "play/media/server_content.h"
 #include "play/ports/calendar_port.h"
 #include "play/store/game_store.h"
@@ -153,4 +154,18 @@ Task<> BlockLetter::CompletedEvent([[maybe_unused]] Letter* chestCell)
 {
     Equal = co_await WordCross::Core->PickEqualThread(Row());
     co_await Delay(350ms);
+    const Task<> flights = GameEffect::Core->EqualBlocks(SharedLetters());
+    co_await Delay(100ms);
+    co_await flights;
+}
+
+std::vector<SharedLetter> BlockLetter::SharedLetters() const
+{
+    std::vector<SharedLetter> letters;
+    for (const EqualLetter& equal : Equal) {
+        Letter* target = GameBoard::Core->Rows()[equal.Rows]->Words[equal.Count];
+        if (!target->Active())
+            letters.push_back({Words[equal.Id], equal.Letter, target->AsEffectCell()});
+    }
+    return letters;
 }

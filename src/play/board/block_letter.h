@@ -54,6 +54,7 @@ private:
     Task<> Download();
     Task<> Solve(bool cellByCell);
     Task<> CompletedEvent(Letter* chestCell);
+    std::vector<SharedLetter> SharedLetters() const;
 
     AssetType asset_ = AssetType::NONE;
     Task<> download_;

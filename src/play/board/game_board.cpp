@@ -8,6 +8,7 @@
 #include "play/board/board_layout.h"
 #include "play/campaign/level_script.h"
 #include "play/content/word_cross.h"
+#include "play/effects/game_effect.h"
 #include "play/ports/calendar_port.h"
 #include "play/ports/ladder_port.h"
 #include "play/ports/level_menu_port.h"
@@ -145,6 +146,15 @@ Task<> GameBoard::StartFreshLevel()
 {
     co_await GameStore::Core->SaveAll();
     QuestionSelect(0);
+}
+
+Task<> GameBoard::PlaceChest()
+{
+    const int row = Platform::Random::Below(0, RowCount() / 2);
+    Letter* cell = rows_[row]->AnswerCells().back();
+    cell->SetChest(true);
+    GameStore::Core->Box(row);
+    co_await GameEffect::Core->PickChest(cell->Chest());
 }
 
 Task<> GameBoard::ReplayGuesses()

@@ -113,6 +113,7 @@ private:
     void GenerateRow(int index);
     void RestoreChest();
     Task<> StartFreshLevel();
+    Task<> PlaceChest();
     Task<> ReplayGuesses();
     void GridSettings(double extraRows);
 

@@ -3,6 +3,7 @@
 #include "play/board/board_layout.h"
 #include "play/board/game_board.h"
 #include "play/content/word_cross.h"
+#include "play/effects/game_effect.h"
 #include "play/ports/level_menu_port.h"
 #include "ui/shell/message_manager.h"
 #include "ui/sound/game_sound.h"
@@ -75,9 +76,9 @@ void GameBoard::CheckBlockCompleted()
 
 Task<> GameBoard::NextQuestionManage()
 {
+    co_await WaitUntil([] { return GameEffect::Core->EqualBlockFinish(); });
     ClickPause = false;
     NextQuestion();
-    co_return;
 }
 
 void GameBoard::BlockSelect(int row)

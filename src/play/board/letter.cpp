@@ -4,6 +4,7 @@
 #include "play/board/game_board.h"
 #include "play/ports/word_guess_port.h"
 #include "play/store/game_store.h"
+#include "ui/currency/coins_script.h"
 
 namespace {
 
@@ -72,7 +73,10 @@ void Letter::SetChest(bool isChest)
 
 Task<> Letter::CollectCoin()
 {
+    auto payAtOnce = qScopeGuard([] { CoinsScript::SetCoins(1); });
     co_await WaitUntil([this] { return LetterVisible(); });
+    payAtOnce.dismiss();
+    CoinsScript::CollectAdd(Coins(), this, Id() * 10ms);
     Coins()->setVisible(false);
 }
 
@@ -97,4 +101,11 @@ void Letter::MainColor()
 void Letter::ConfirmColor()
 {
     SetColor(SoftInk, Qt::transparent);
+}
+
+EffectCell Letter::AsEffectCell()
+{
+    return {.Item = this,
+            .ShowLetter = [this](bool shown) { SetLetterVisible(shown); },
+            .PlayConfirm = [this] { PlayEffect("LetterBlock_Confirm", true); }};
 }

@@ -3,6 +3,7 @@
 #include "platform/scene/scene_component.h"
 #include "platform/widgets/animator.h"
 #include "play/content/level_records.h"
+#include "play/effects/effect_cell.h"
 
 #include <QColor>
 
@@ -73,6 +74,8 @@ public:
     void SetColor(const QColor& text, const QColor& shadow);
     void MainColor();
     void ConfirmColor();
+
+    EffectCell AsEffectCell();
 
 signals:
     void sparkled();

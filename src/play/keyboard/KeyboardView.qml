@@ -8,8 +8,8 @@ Keyboard {
 
     // Each key is named this and its letter.
     property string namePrefix: "key."
-    readonly property var rowLengths: keyCount > 26 ? [11, 11, keyCount - 22] : [10, 9, keyCount - 19]
-    readonly property real keyWidth: (width - 32) / rowLengths[0]
+    readonly property var rowLengths: keyCount > 26 ? [12, 11, keyCount - 23] : [10, 9, keyCount - 19]
+    readonly property real keyWidth: (width - 24) / rowLengths[0]
     readonly property real keyHeight: 176
     // In keys: it ends the last row, and is wider where there is room.
     readonly property real backspaceSpan: Math.min(2, rowLengths[0] - rowLengths[2])

@@ -60,7 +60,7 @@ LetterKey {
                 anchors { centerIn: parent; verticalCenterOffset: Display.rightToLeft ? -14 : -7 }
                 visible: root.isStarted
                 text: root.keyCode
-                size: 72
+                size: Display.rightToLeft ? 66 : 76
                 bold: true
                 color: root.verdict === LetterKey.Absent || root.verdict === LetterKey.Correct ? Theme.cream : Theme.ink
             }
