@@ -1,3 +1,4 @@
+#include "core/events/game_events.h"
 #include "core/hub/game_center.h"
 #include "core/utility/language.h"
 #include "driver/sight.h"
@@ -106,14 +107,18 @@ TEST_F(GameBoardTest, ARecordWithEveryRowSolvedWinsByItself)
 TEST_F(GameBoardTest, TheEighthWrongRowIsReportedOnceAMinute)
 {
     Open();
-    const auto reportsAfter = [this](int wrongRows) {
+    int reports = 0;
+    Game::Events::GameEvents::SendEventCallback = [&](const QString&, const QString& name) {
+        reports += name == "WRONG_TYPING";
+    };
+    const auto reportsAfter = [&](int wrongRows) {
         Fingers.Type(QString("با").repeated(wrongRows));
         Wait(300ms);
-        return Events().Matching("analytics", {{"service", "first"}, {"name", "WRONG_TYPING"}}).size();
+        return reports;
     };
-    EXPECT_EQ(reportsAfter(7), 0U);
-    EXPECT_EQ(reportsAfter(1), 1U);
-    EXPECT_EQ(reportsAfter(1), 1U);
+    EXPECT_EQ(reportsAfter(7), 0);
+    EXPECT_EQ(reportsAfter(1), 1);
+    EXPECT_EQ(reportsAfter(1), 1);
 }
 
 TEST_F(GameBoardTest, AWordGuessIsReplayedAndWaitsForItsSubmitButton)

@@ -95,7 +95,7 @@ Letter {
 
         x: Display.rightToLeft ? -width * 0.2 : root.width - width * 0.8
         y: -height * 0.2
-        width: Math.max(64, root.width * 0.55)
+        width: Math.max(72, root.width * 0.6)
         visible: false
     }
     Repeater {
@@ -103,9 +103,9 @@ Letter {
 
         // Mostly outside the row's first cell, so that even a small cell keeps room for its letter.
         RowBadge {
-            x: (Display.rightToLeft ? root.width + size * 0.2 : -size * 0.2) - width / 2
+            x: (Display.rightToLeft ? root.width + size * 0.3 : -size * 0.3) - width / 2
             y: (root.height - height) / 2 - root.height * 0.03
-            size: Math.max(44, root.width * 0.3)
+            size: Math.max(root.mediumIcon === "" ? 54 : 48, Math.min(76, root.width * 0.38))
             number: root.number
             icon: root.mediumIcon
         }
