@@ -15,6 +15,8 @@ ProgressBar {
         text: root.name
         size: Theme.textSmall
         bold: true
+        color: Theme.cream
+        outline: Theme.night
     }
     Slider {
         id: slider

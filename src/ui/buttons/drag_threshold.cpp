@@ -16,8 +16,11 @@ bool CustomButtonDragThreshold::eventFilter(QObject* /*watched*/, QEvent* event)
     const auto* pointer = dynamic_cast<QMouseEvent*>(event);
     if (event->type() == QEvent::MouseButtonPress) {
         startPosition_ = pointer->scenePosition();
-    } else if (event->type() == QEvent::MouseMove &&
-               QLineF(startPosition_, pointer->scenePosition()).length() > DragThreshold()) {
+        dragOccurred_ = false;
+    } else if (event->type() == QEvent::MouseMove) {
+        dragOccurred_ |= QLineF(startPosition_, pointer->scenePosition()).length() > DragThreshold();
+    } else if (event->type() == QEvent::MouseButtonRelease && dragOccurred_) {
+        // Not sooner: the list sees the drag only for as long as the button holds the pointer.
         Button()->ungrabMouse();
         return true;
     }

@@ -2,8 +2,8 @@
 
 #include "platform/scene/scene_component.h"
 
-/// Lets go of a button once the pointer has strayed from where it was pressed, in any direction, so that the press
-/// is no click. A list takes the pointer away by itself, but only along its own axis.
+/// Drops a button's click once the pointer has strayed from where it was pressed, in any direction.
+/// A list takes the pointer away by itself, but only along its own axis.
 class CustomButtonDragThreshold : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -17,6 +17,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QPointF startPosition_;
+    bool dragOccurred_ = false;
 };
 
 /// Keeps every list still until the pointer has moved far enough, so that an unsteady tap still reaches its button.

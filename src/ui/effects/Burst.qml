@@ -31,7 +31,7 @@ OneShot {
 
             x: (root.width - width) / 2 + reach * Math.cos(angle)
             y: (root.height - height) / 2 + reach * Math.sin(angle)
-            width: root.width * (index % 2 ? 0.2 : 0.28)
+            width: Math.min(root.width, 560) * (index % 2 ? 0.18 : 0.26)
             height: width
             source: "art/ornaments/sparkle"
             rotation: 90 * root.progress

@@ -1,0 +1,143 @@
+#include "support/sandbox_test.h"
+#include "ui/bars/progress_bar_3d.h"
+#include "ui/buttons/sprite_button.h"
+#include "ui/display/screen_rules.h"
+
+namespace {
+
+using namespace Game::GameProcess;
+using namespace Game::UI;
+using SmallWidgetsTest = SandboxTest;
+
+TEST(ScreenRules, TheResolutionDropsInTenths)
+{
+    EXPECT_EQ(ReducedResolution({1080, 2400}, 1280), QSize(568, 1263));
+    EXPECT_EQ(ReducedResolution({1440, 3200}, 1920), QSize(847, 1882));
+    EXPECT_EQ(ReducedResolution({720, 1280}, 1280), QSize(720, 1280));
+    EXPECT_EQ(ReducedResolution({2000, 4000}, 1280), QSize(2000, 4000));
+}
+
+TEST(ScreenRules, OnlyALikelyNotchIsKeptClear)
+{
+    EXPECT_EQ(SafeMargins(80, {.MoreArea = {5, 7}}), QMarginsF(0, 105, 0, 107));
+    EXPECT_EQ(SafeMargins(150, {.DownSupport = false, .RatioArea = 2}), QMarginsF(0, 75, 0, 0));
+    EXPECT_EQ(SafeMargins(250, {.MoreArea = {5, 7}}), QMarginsF(0, 0, 0, 7));
+}
+
+TEST_F(SmallWidgetsTest, ABarStaysInRangeWhateverItsGoal)
+{
+    auto* bar = Show<ProgressBar>("ProgressBarView {}");
+    for (const auto& [current, max, value] :
+         {std::tuple(-5, 10, 0.), {15, 10, 1.}, {5, 10, 0.5}, {0, 0, 0.}, {3, 0, 1.}}) {
+        bar->SetValue(current, max);
+        EXPECT_EQ(bar->Bar(), value) << current << " of " << max;
+    }
+    Await(bar->SetFilled("Name", 0, 0));
+    EXPECT_EQ(bar->Percent(), "<b><size=18>%</size></b>0");
+}
+
+TEST_F(SmallWidgetsTest, ABarFillsAndBurstsOnlyWhenItRunsFull)
+{
+    auto* bar = Show<ProgressBar>("ProgressBarView { property int bursts; onFilledUp: ++bursts }");
+    Await(bar->SetLinear(3, 7, 20, true, false));
+    EXPECT_EQ(bar->Progress(), "20/7");
+    bar->SetLinear(3, 20, 20, true, true);
+    EXPECT_EQ(bar->Bar(), 1);
+
+    const Task<> fill = bar->SetLinear(3, 100, 100, true, false);
+    Wait(400ms);
+    EXPECT_NEAR(bar->Bar(), 0.5, 0.05);
+    EXPECT_EQ(bar->Progress(), "100/10");
+    Await(fill);
+    EXPECT_EQ(bar->property("bursts"), 1);
+}
+
+TEST_F(SmallWidgetsTest, TheWorldBarCountsDown)
+{
+    auto* bar = Show<ProgressBar3D>("ProgressBar3DView {}");
+    Wait(2.5s);
+    EXPECT_NEAR(bar->Bar() * 600, 350 - 20, 3);
+    EXPECT_EQ(bar->Progress(), "6/4");
+}
+
+TEST_F(SmallWidgetsTest, ASpriteButtonThatIsNotInteractableGreysAndRefuses)
+{
+    auto* button = Show<SpriteButton>(R"(SpriteButtonView {
+        property string answers
+        objectName: "button"; width: 300; height: 300
+        onButtonEvent: answers += "yes "
+        onButtonNoAccessEvent: answers += "no "
+    })");
+    Finger.Tap("button");
+    button->SetInteractable(false);
+    Wait(500ms);
+    Finger.Tap("button");
+    EXPECT_EQ(button->Tint(), button->Settings()->Deactive());
+    EXPECT_EQ(button->property("answers"), "yes no ");
+}
+
+TEST_F(SmallWidgetsTest, AnUnsteadyTapInAListClicksAndADragDoesNot)
+{
+    QQuickItem* list = Show(R"(ScrollView {
+        id: list
+        property int clicks
+        anchors.fill: parent; contentHeight: 9000
+        CustomScrollRectDrag {}
+        Pressable {
+            id: tile
+            width: 1440; height: 2000
+            CustomButtonDragThreshold { button: tile }
+            AnimationButtonView { pressable: tile; onCallback: ++list.clicks }
+        }
+    })");
+    Finger.Drag({200, 400}, {200, 391});
+    EXPECT_EQ(list->property("clicks"), 1);
+    Finger.Drag({200, 400}, {212, 400});
+    Finger.Drag({200, 400}, {200, 300});
+    EXPECT_EQ(list->property("clicks"), 1);
+    EXPECT_GT(list->property("contentY").toDouble(), 100);
+}
+
+TEST_F(SmallWidgetsTest, ATimedActionStartsOverWithEachEnabling)
+{
+    QQuickItem* timer =
+        Show("TimedAction { events: late; startupHide: true; showOrHide: true; Item { id: late } }");
+    const QQuickItem* late = timer->childItems().first();
+    Wait(400ms);
+    Reactivate(timer);
+    Wait(400ms);
+    EXPECT_FALSE(late->isVisible());
+    Wait(150ms);
+    EXPECT_TRUE(late->isVisible());
+
+    EXPECT_FALSE(Show("TimedAction { secends: 0 }")->isVisible());
+}
+
+TEST_F(SmallWidgetsTest, AnIconFollowsTheEndOfItsText)
+{
+    QQuickItem* label = Show(R"(Label {
+        id: text
+        property real gap: icon.x - implicitWidth
+        text: "1"; align: Label.Start
+        Item { id: icon }
+        TextMaterial { label: text; icon: icon; offset: 6 }
+    })");
+    label->setProperty("text", "12345");
+    Box.Step();
+    EXPECT_NEAR(label->property("gap").toDouble(), 30, 1e-6);
+}
+
+TEST_F(SmallWidgetsTest, CompanionsShowOnlyWhileTheirMarkerIsInView)
+{
+    QQuickItem* marker = Show(R"(ObjectCulling {
+        rootDelta: parent; companions: companion
+        readonly property bool shows: companion.visible
+        Item { id: companion }
+    })");
+    EXPECT_EQ(marker->property("shows"), true);
+    marker->setY(9000);
+    Box.Step();
+    EXPECT_EQ(marker->property("shows"), false);
+}
+
+} // namespace
