@@ -21,6 +21,7 @@ TEST(MenuJourney, TheTermsAreAskedOnceAndOnlyOnInternationalStores)
     EXPECT_FALSE(player.CanTap("terms.start"));
     player.Tap("terms.privacy");
     EXPECT_EQ(player.Events().Mentioning("link", "/privacy").size(), 1);
+    player.Tap("sheet.return");
     player.Tap("terms.accept");
     player.Tap("terms.start");
     player.UntilGone("terms.panel");
