@@ -32,7 +32,8 @@ void Sight::Collect(QQuickItem* item, QRectF clip, double opacity)
     if (!item->isVisible())
         return;
     opacity *= item->opacity();
-    const QRectF rect = item->mapRectToScene(item->boundingRect()) & clip;
+    // Not boundingRect: that of a text input covers only its text.
+    const QRectF rect = item->mapRectToScene({{}, item->size()}) & clip;
     if (!rect.isEmpty())
         items_.push_back({item, rect, opacity >= FaintestVisible});
 

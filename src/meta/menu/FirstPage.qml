@@ -28,7 +28,7 @@ Item {
     }
     Label {
         anchors { horizontalCenter: parent.horizontalCenter; top: title.bottom }
-        text: "جدول‌های عتیقه‌فروشی"
+        text: Display.rightToLeft ? "جدول‌های عتیقه‌فروشی" : "Antique shop crosswords"
         size: Theme.textBody
         bold: true
         color: Theme.wood
@@ -41,7 +41,7 @@ Item {
         width: 720
         height: 250
         icon: "art/icons/play"
-        text: "شروع بازی"
+        text: Display.rightToLeft ? "شروع بازی" : "Play"
         textSize: 96
         onClicked: root.pages.GoToPuzzleMenu()
 
@@ -64,7 +64,7 @@ Item {
         ModeCard {
             objectName: "menu.calendar"
             icon: "art/menu/calendar"
-            text: "بازی روزانه"
+            text: Display.rightToLeft ? "بازی روزانه" : "Daily puzzle"
             tone: Theme.lapis
             lockedUntil: root.pages.dailyGameLock
             onClicked: root.pages.GoToDailyGameMenu()
@@ -72,7 +72,7 @@ Item {
         ModeCard {
             objectName: "menu.antiques"
             icon: "art/menu/antiques"
-            text: "عتیقه‌ها"
+            text: Display.rightToLeft ? "عتیقه‌ها" : "Antiques"
             tone: Theme.pomegranate
             alert: root.hasNewStory
             onClicked: root.antiquesClicked()
@@ -80,7 +80,7 @@ Item {
         ModeCard {
             objectName: "menu.guess"
             icon: "art/menu/word_guess"
-            text: "بازی چالش"
+            text: Display.rightToLeft ? "بازی چالش" : "Word guess"
             lockedUntil: root.pages.dailyPasswordLock
             onClicked: root.pages.GoToDailyPasswordMenu()
         }

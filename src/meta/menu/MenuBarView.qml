@@ -34,6 +34,13 @@ MenuBar {
         width: parent.width
         height: 200
 
+        Rectangle {
+            anchors { fill: parent; topMargin: -Display.safeTop; bottomMargin: -60 }
+            gradient: Gradient {
+                GradientStop { position: 0.35; color: Qt.alpha(Theme.night, 0.75) }
+                GradientStop { position: 1; color: Qt.alpha(Theme.night, 0) }
+            }
+        }
         Row {
             anchors { left: parent.left; leftMargin: 28; verticalCenter: parent.verticalCenter }
             spacing: 20

@@ -58,7 +58,7 @@ MenuManager {
         objectName: "intro.calendar"
         title: "بازی روزانه باز شد!"
         picture: "art/menu/calendar"
-        text: "از امروز هر روز یک جدول تازه در تقویم منتظر توست. روزها را حل کن و صندوقچه‌های ماه را ببر."
+        text: "هر روز یک جدول تازه در تقویم منتظر توست. حلش کن و به صندوقچه‌های ماه برس!"
         action: "عالیه"
     }
     IntroWindow {

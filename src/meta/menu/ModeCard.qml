@@ -48,7 +48,7 @@ Pressable {
         width: 250
         height: 76
         visible: root.lockedUntil > 0
-        text: "مرحله " + root.lockedUntil
+        text: (Display.rightToLeft ? "مرحله " : "Level ") + root.lockedUntil
     }
     Picture {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 100 }

@@ -15,7 +15,7 @@ ClosableWindow {
         anchors.centerIn: parent
         width: 1040
         height: column.height + topPadding + padding + 16
-        title: "توقف بازی"
+        title: Display.rightToLeft ? "توقف بازی" : "Paused"
         closeName: "pause.close"
         onCloseClicked: root.bar.OnContinue(root)
 
@@ -31,7 +31,7 @@ ClosableWindow {
                 width: parent.width
                 height: 190
                 icon: "art/icons/play"
-                text: "ادامه"
+                text: Display.rightToLeft ? "ادامه" : "Continue"
                 onClicked: root.bar.OnContinue(root)
             }
             Button {
@@ -39,7 +39,7 @@ ClosableWindow {
                 width: parent.width
                 tone: Theme.turquoise
                 icon: "art/icons/settings"
-                text: "تنظیمات"
+                text: Display.rightToLeft ? "تنظیمات" : "Settings"
                 onClicked: {
                     root.bar.OnContinue(root)
                     root.bar.OnSettings()
@@ -50,7 +50,7 @@ ClosableWindow {
                 width: parent.width
                 tone: Theme.turquoise
                 icon: "art/icons/home"
-                text: "بازگشت به منو"
+                text: Display.rightToLeft ? "بازگشت به منو" : "Menu"
                 onClicked: root.bar.OnHome(root)
             }
         }

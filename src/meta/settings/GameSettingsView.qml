@@ -25,7 +25,7 @@ GameSettings {
         Panel {
             anchors.centerIn: parent
             height: column.height + topPadding + padding
-            title: "تنظیمات"
+            title: Display.rightToLeft ? "تنظیمات" : "Settings"
             closeName: "settings.close"
             onCloseClicked: root.Close()
 
@@ -39,7 +39,7 @@ GameSettings {
                     objectName: "settings.music"
                     width: parent.width
                     icon: "art/icons/music"
-                    text: "موسیقی"
+                    text: Display.rightToLeft ? "موسیقی" : "Music"
                     checked: root.music
                     onClicked: root.SetMusic(!root.music)
                 }
@@ -47,7 +47,7 @@ GameSettings {
                     objectName: "settings.sound"
                     width: parent.width
                     icon: "art/icons/sound"
-                    text: "صداها"
+                    text: Display.rightToLeft ? "صداها" : "Sounds"
                     checked: root.sound
                     onClicked: root.SetSound(!root.sound)
                 }
@@ -57,7 +57,7 @@ GameSettings {
                     visible: root.restartGame
                     tone: Theme.pomegranate
                     icon: "art/icons/restart"
-                    text: "شروع دوبارهٔ مرحله"
+                    text: Display.rightToLeft ? "شروع دوبارهٔ مرحله" : "Restart the level"
                     onClicked: root.RestartGameRun()
                 }
                 Entry {
@@ -66,7 +66,7 @@ GameSettings {
                     visible: root.updatePending
                     tone: Theme.leaf
                     icon: "art/icons/download"
-                    text: "دریافت نسخهٔ تازه"
+                    text: Display.rightToLeft ? "دریافت نسخهٔ تازه" : "Get the update"
                     onClicked: root.OnUpdate()
                 }
                 Grid {
@@ -77,24 +77,24 @@ GameSettings {
                     Entry {
                         objectName: "settings.rate"
                         icon: "art/icons/star"
-                        text: "امتیاز به بازی"
+                        text: Display.rightToLeft ? "امتیاز به بازی" : "Rate"
                         onClicked: root.OnRate()
                     }
                     Entry {
                         objectName: "settings.share"
                         icon: "art/icons/share"
-                        text: "معرفی بازی"
+                        text: Display.rightToLeft ? "معرفی بازی" : "Share"
                     }
                     Entry {
                         objectName: "settings.support"
                         icon: "art/icons/mail"
-                        text: "پشتیبانی"
+                        text: Display.rightToLeft ? "پشتیبانی" : "Support"
                         onClicked: support.open()
                     }
                     Entry {
                         objectName: "settings.credits"
                         icon: "art/icons/info"
-                        text: "سازندگان"
+                        text: Display.rightToLeft ? "سازندگان" : "Credits"
                         onClicked: root.CreatorsOpen()
                     }
                 }

@@ -27,7 +27,7 @@ ClosableWindow {
             Label {
                 width: parent.width
                 wrap: true
-                text: "پرسش، پیشنهاد یا مشکلی داری؟ برای ما بنویس."
+                text: "پرسش، پیشنهاد یا مشکلی داری؟\nبرای ما بنویس."
             }
             Button {
                 objectName: "support.contact"

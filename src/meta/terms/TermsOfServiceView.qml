@@ -14,10 +14,12 @@ TermsOfService {
 
         Panel {
             anchors.centerIn: parent
-            height: 1700
+            height: column.height + topPadding + padding + 16
             title: "Welcome"
 
             Column {
+                id: column
+
                 width: parent.width
                 spacing: 44
 
