@@ -133,8 +133,9 @@ TEST(SoundJourney, SwitchedOffItStaysSilentAfterARestart)
     EXPECT_THAT(player.Events().Matching("sound", {{"audible", true}}), IsEmpty());
 
     player.Tap("settings.music");
-    EXPECT_THAT(player.Events().Matching("sound", {{"clip", "sound/MUSIC_LEVEL"}, {"volume", 0.6}, {"audible", true}}),
-                SizeIs(1));
+    EXPECT_THAT(
+        player.Events().Matching("sound", {{"clip", "sound/MUSIC_LEVEL"}, {"volume", 0.6}, {"audible", true}}),
+        SizeIs(1));
 }
 
 } // namespace
