@@ -26,6 +26,10 @@ Item {
     height: width
 
     Picture {
+        anchors { fill: parent; margins: -root.width * 0.35 }
+        source: "art/ornaments/glow"
+    }
+    Picture {
         id: box
 
         anchors.fill: parent
