@@ -104,6 +104,20 @@ TEST_F(GameBoardTest, ARecordWithEveryRowSolvedWinsByItself)
     EXPECT_EQ(TheCalendar.Victories, 1);
 }
 
+TEST_F(GameBoardTest, EachCoinOfAResumedRingRowIsPaidOnce)
+{
+    TheCalendar.Replies = {"پرستار", "نان"};
+    GameCenter::Store::SaveGame("DailyGameLevel",
+                                R"({"ID":123456,"Level":40,"Rows":[{"Word":"پ-----","Coin":true}]})");
+    QQuickItem* scene = Open();
+    Fingers.Type("رستاب");
+    Fingers.Type("ر");
+    Wait(900ms);
+    Destroy(scene);
+    Wait(3s);
+    EXPECT_EQ(GameCenter::Coins.Get(), GameCenter::default_coins + 5);
+}
+
 TEST_F(GameBoardTest, TheEighthWrongRowIsReportedOnceAMinute)
 {
     Open();

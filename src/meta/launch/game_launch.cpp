@@ -40,6 +40,8 @@ void GameLaunch::SetUpProcess()
 void GameLaunch::OnCreated()
 {
     Core = this;
+    // A cloud restore may have replaced the stored campaign since the last scene.
+    LevelScript::Create();
 }
 
 void GameLaunch::OnStart()

@@ -7,7 +7,6 @@
 #include "play/board/game_board.h"
 #include "play/content/word_cross.h"
 #include "play/effects/game_effect.h"
-#include "play/media/server_content.h"
 #include "play/ports/calendar_port.h"
 #include "play/store/game_store.h"
 
@@ -15,6 +14,9 @@ using NewGame::DailyGame::GameMode;
 using NewGame::DailyGame::DailyGame::DailyAssets;
 
 namespace {
+
+/// A whole wide row takes too much of one frame to make.
+constexpr int CellsPerFrame = 8;
 
 DailyAssets GetDailyAssets(int row)
 {
@@ -30,14 +32,17 @@ QString Bundled(const QString& path)
 
 } // namespace
 
-void BlockLetter::Init(const QString& word, int length, AssetType asset, const WordStore& stored)
+Task<> BlockLetter::Init(QString word, int length, AssetType asset, WordStore stored)
 {
     Word = word;
     Ring = stored.Coin;
     UseKeyboardHint = stored.Erase;
     asset_ = asset;
-    for (int id = 0; id < length; ++id)
+    for (int id = 0; id < length; ++id) {
+        if (id % CellsPerFrame == 0)
+            co_await NextFrame();
         Words.push_back(GenerateLetter(id, stored));
+    }
 
     Completion = PickEmptyLetter().empty();
     Words.front()->SetNumber(Row() + 1);
@@ -87,9 +92,9 @@ Task<> BlockLetter::Download()
 {
     const QString name = WordCross::Core->GetAsset(Row());
     if (asset_ == AssetType::SOUND)
-        Sound = co_await ServerContent::GetAudio("contents/sound/" + name);
+        Sound = co_await GameBoard::DownloadAudio(name);
     else
-        Photo = co_await ServerContent::GetSprite("contents/photo/" + name + ".jpg");
+        Photo = co_await GameBoard::DownloadSprite(name);
 }
 
 std::vector<Letter*> BlockLetter::PickEmptyLetter() const

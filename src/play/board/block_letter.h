@@ -16,7 +16,7 @@ class BlockLetter : public SceneComponent {
 
 public:
     /// Builds `length` cells, of which those past the answer are blocked.
-    void Init(const QString& word, int length, AssetType asset, const WordStore& stored);
+    Task<> Init(QString word, int length, AssetType asset, WordStore stored);
 
     /// The cells that are not blocked.
     std::span<Letter* const> AnswerCells() const { return std::span(Words).first(Word.size()); }

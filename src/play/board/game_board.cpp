@@ -96,10 +96,8 @@ Task<> GameBoard::BoardInit()
     SetLength(WordCross::Core->GetLength());
     GridSettings(1);
     Frame()->SetType(IsWordGuess() ? Length() + 4 : Length());
-    for (int index = 0; index < RowCount(); ++index) {
-        GenerateRow(index);
-        co_await NextFrame();
-    }
+    for (int index = 0; index < RowCount(); ++index)
+        co_await GenerateRow(index);
     VictoryCheck(true);
 
     if (IsWordGuess()) {
@@ -117,14 +115,14 @@ Task<> GameBoard::BoardInit()
         co_await ReplayGuesses();
 }
 
-void GameBoard::GenerateRow(int index)
+Task<> GameBoard::GenerateRow(int index)
 {
     const WordStore& stored = GameStore::Core->Store().Rows[index];
     const bool holdsGuess = IsWordGuess() && !stored.Word.isEmpty();
 
     auto* row = Instantiate<BlockLetter>(RowTemplate(), ParentRows(), {{"row", index}});
-    row->Init(holdsGuess ? stored.Word : WordCross::Core->Reply(index), Length(), WordCross::Core->Asset(index),
-              stored);
+    co_await row->Init(holdsGuess ? stored.Word : WordCross::Core->Reply(index), Length(),
+                       WordCross::Core->Asset(index), stored);
     rows_.push_back(row);
 
     if (row->Completion && !IsWordGuess()) {

@@ -88,6 +88,9 @@ public:
     /// Toggles `IsPhoto` and returns it.
     bool AssetButton();
     void AssetDisplay(bool enabled);
+    // A clue's medium by its asset name; empty when the download fails.
+    static Task<QString> DownloadSprite(const QString& name);
+    static Task<QString> DownloadAudio(const QString& name);
     void NoInternetForAssets(const QString& text);
     Q_INVOKABLE void OpenFullQuestion();
     Q_INVOKABLE void ShareQuestion();
@@ -110,7 +113,7 @@ private:
     void LoadStores();
     bool LoadContent();
     Task<> BoardInit();
-    void GenerateRow(int index);
+    Task<> GenerateRow(int index);
     void RestoreChest();
     Task<> StartFreshLevel();
     Task<> PlaceChest();

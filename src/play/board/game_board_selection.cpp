@@ -4,6 +4,7 @@
 #include "play/board/game_board.h"
 #include "play/content/word_cross.h"
 #include "play/effects/game_effect.h"
+#include "play/media/server_content.h"
 #include "play/ports/level_menu_port.h"
 #include "ui/shell/message_manager.h"
 #include "ui/sound/game_sound.h"
@@ -146,6 +147,16 @@ void GameBoard::AssetDisplay(bool enabled)
     Photo()->SetIsLarge(enabled && !Select()->Completion);
     Sound()->Stop();
     Frame()->PlayIdle(true);
+}
+
+Task<QString> GameBoard::DownloadSprite(const QString& name)
+{
+    return ServerContent::GetSprite("contents/photo/" + name + ".jpg");
+}
+
+Task<QString> GameBoard::DownloadAudio(const QString& name)
+{
+    return ServerContent::GetAudio("contents/sound/" + name);
 }
 
 void GameBoard::NoInternetForAssets(const QString& text)

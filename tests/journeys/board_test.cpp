@@ -1,0 +1,96 @@
+#include "journeys/setups.h"
+
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+void OpenLevel(Player& player)
+{
+    player.Launch();
+    SettleMenu(player);
+    EnterLevel(player);
+    player.Until("board.frame");
+}
+
+/// The letters that a row shows, with "-" for an empty cell.
+QString Shown(Player& player, int row, int length)
+{
+    QString letters;
+    for (int cell = 0; cell < length; ++cell) {
+        const QString name = QString("cell.%1.%2.letter").arg(row).arg(cell);
+        letters += player.Sees(name) ? player.TextOf(name) : "-";
+    }
+    return letters;
+}
+
+TEST(Board, ANewPlayerWinsTheFirstLevel)
+{
+    Player player;
+    OpenLevel(player);
+    EXPECT_EQ(player.TextOf("level.title"), "مرحله 1");
+    EXPECT_EQ(player.GetRecord("GameLevel")["Level"], 1);
+
+    player.Do("solve");
+    EXPECT_EQ(player.Get("LevelData"), "2,1,2,2,1,2,6");
+    player.Wait(1600ms);
+    EXPECT_TRUE(player.Get("GameLevel").is_null());
+}
+
+TEST(Board, ANearlyRightAnswerKeepsItsRightLettersOverARelaunch)
+{
+    Player player;
+    PutAtLevel(player, 8);
+    OpenLevel(player);
+    player.Tap("clue.next");
+    player.Do("keys هندوابه");
+    player.Wait(300ms);
+
+    EXPECT_EQ(Shown(player, 1, 7), "هندوا-ه");
+    EXPECT_EQ(CountEvents(player, "CONFIRM_HALF"), 1);
+    EXPECT_THAT(player.Events().Mentioning("sound", "WORD_WRONG"), SizeIs(1));
+    EXPECT_EQ(player.GetRecord("GameLevel")["Rows"][1]["Word"], "هندوا-ه");
+    player.Tap("key.backspace");
+    EXPECT_EQ(Shown(player, 1, 7), "هندوا-ه");
+
+    player.Kill();
+    player.Restart();
+    OpenLevel(player);
+    EXPECT_EQ(Shown(player, 1, 7), "هندوا-ه");
+}
+
+TEST(Board, APictureComesFromTheSecondMirrorOrIsExplained)
+{
+    Player player;
+    PutAtLevel(player, 24);
+    player.World("fault", {{"path", "photo_compass"}, {"mode", "fail"}});
+    OpenLevel(player);
+    player.Tap("clue.next");
+    player.UntilText("برای دیدن این تصویر به اینترنت نیاز است");
+    EXPECT_TRUE(player.SeesText("خطای اینترنت!"));
+    EXPECT_FALSE(player.Sees("clue.picture"));
+    player.Tap("dialog.verify");
+
+    player.World("fault", {{"path", "photo_compass"}, {"mode", "none"}, {"mirror", "B"}});
+    player.Events().Clear();
+    player.Tap("cell.1.0");
+    player.Until("clue.picture");
+    EXPECT_THAT(player.Events().Mentioning("request", "/server/velmorinta/contents/photo/photo_compass.jpg"),
+                SizeIs(2));
+}
+
+TEST(Board, ALateSoundStaysWithItsOwnClue)
+{
+    Player player;
+    PutAtLevel(player, 29);
+    player.World("fault", {{"path", "sound_phone"}, {"mode", "hang"}, {"mirror", "A"}});
+    OpenLevel(player);
+    player.Tap("clue.next");
+    player.Wait(31s);
+    EXPECT_THAT(player.Events().Mentioning("sound", "sound_phone"), IsEmpty());
+
+    player.Tap("clue.previous");
+    EXPECT_THAT(player.Events().Mentioning("sound", "sound_phone"), SizeIs(1));
+}
+
+} // namespace
