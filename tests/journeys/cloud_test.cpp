@@ -85,13 +85,25 @@ TEST(CloudJourney, ASecondDeviceRestoresTheSaveOnceTheServerAnswers)
     second.UntilGone("curtain");
     EXPECT_EQ(second.Get("LevelData"), Json(CampaignRecord(2)));
 
-    second.World("fault", nullptr);
+    // The link stands, and the next checkpoint asks for the save instead of uploading over it.
+    second.Restart();
+    second.Launch();
     SettleMenu(second);
-    Link(second);
-    EXPECT_EQ(CountEvents(second, "Cloud_Restory_Successfully"), 1);
-    EXPECT_EQ(second.Get("LevelData"), Json(CampaignRecord(4)));
-    SettleMenu(second);
-    EXPECT_EQ(second.TextOf("menu.coins"), "777");
+    second.Wait(4s);
+    second.World("now", "2025-03-03T15:00:00");
+    second.Wait(4s);
+    EXPECT_EQ(second.Get("Coins"), 777);
+    second.Quit();
+
+    Player third({.Seed = 3, .ServerFolder = first.ServerFolder()});
+    StartAtMenu(third, 2);
+    const Json clientId = third.Get("GameClinetId");
+    Link(third);
+    EXPECT_EQ(CountEvents(third, "Cloud_Restory_Successfully"), 1);
+    EXPECT_EQ(third.Get("LevelData"), Json(CampaignRecord(4)));
+    EXPECT_EQ(third.Get("GameClinetId"), clientId);
+    SettleMenu(third);
+    EXPECT_EQ(third.TextOf("menu.coins"), "777");
 }
 
 } // namespace
