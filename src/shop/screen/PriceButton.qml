@@ -1,0 +1,10 @@
+import QtQuick
+import Velmorinta.Platform
+
+Button {
+    property string price
+
+    height: 136
+    text: price + " <size=65%>تومان</size>"
+    textSize: Theme.textBody
+}
