@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+/// The purchases whose goods the player has. A purchase is entered in the same frame as its goods, so the two reach
+/// the disk together, and one that the store still owns after a crash is consumed without being granted again.
+namespace Game::Payment::GrantedPurchases {
+
+bool Contains(const QString& token);
+void Add(const QString& token);
+
+} // namespace Game::Payment::GrantedPurchases

@@ -1,0 +1,70 @@
+#include "shop/payment/purchase_history.h"
+
+#include "core/store/store_gateway.h"
+#include "platform/device/log.h"
+
+namespace Game::Payment::PurchaseHistory {
+namespace {
+
+constexpr auto Key = "VerifyProducts";
+constexpr qint64 PremiumAbove = 9000;
+
+VerifyProducts lastSeen;
+
+std::optional<qint64> WholeNumberOf(const Json& value)
+{
+    bool isNumber = false;
+    const qint64 number = value.is_primitive() ? value.get<QString>().toLongLong(&isNumber) : 0;
+    return isNumber ? std::optional(number) : std::nullopt;
+}
+
+} // namespace
+
+bool IsPremium()
+{
+    return lastSeen.Price > PremiumAbove;
+}
+
+qint64 TotalPayments()
+{
+    return lastSeen.Number;
+}
+
+std::optional<VerifyProducts> GetLastVerifyProducts()
+{
+    auto record = FromJson<VerifyProducts>(Store::GameStore::ReadValue(Key, QString("{}")));
+    if (record)
+        lastSeen = *record;
+    else
+        Platform::Log::Error("The purchase history cannot be read");
+    return record;
+}
+
+VerifyProducts AddVerifyProducts(const VerifyProducts& purchase)
+{
+    const std::optional<VerifyProducts> before = GetLastVerifyProducts();
+    if (!before)
+        return {};
+
+    VerifyProducts after{.LastProduct = purchase.LastProduct,
+                         .Number = before->Number + 1,
+                         .LastPrice = purchase.Price,
+                         .Price = before->Price + purchase.Price,
+                         .Payments = purchase.Payments};
+    for (const auto& [currency, total] : before->Payments.items())
+        SetCurrency(after.Payments, currency, total);
+    Store::GameStore::WriteValue(Key, ToJson(after));
+    lastSeen = after;
+    return after;
+}
+
+void SetCurrency(Json& totals, const std::string& key, const Json& value)
+{
+    Json& total = totals[key];
+    if (const std::optional<qint64> present = WholeNumberOf(total))
+        total = *present + WholeNumberOf(value).value_or(0);
+    else
+        total = value;
+}
+
+} // namespace Game::Payment::PurchaseHistory
