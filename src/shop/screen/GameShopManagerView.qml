@@ -1,5 +1,6 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Shop
 
 GameShopManager {
@@ -21,6 +22,7 @@ GameShopManager {
         LayoutMirroring.childrenInherit: true
 
         Blocker {}
+        Escape { panel: page }
         Backdrop { source: "art/backgrounds/night" }
         ScrollView {
             id: list

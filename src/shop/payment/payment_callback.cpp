@@ -1,0 +1,86 @@
+#include "shop/payment/payment_callback.h"
+
+#include "core/cloud/game_cloud.h"
+#include "core/hub/game_center.h"
+#include "platform/device/log.h"
+#include "play/currency/currency_center.h"
+#include "shop/catalogue/game_products.h"
+#include "shop/payment/payment_context.h"
+#include "shop/payment/payments_manager.h"
+#include "shop/screen/free_coins_offer.h"
+#include "shop/screen/game_shop_manager.h"
+
+using namespace Game::Payment;
+using Game::Payment::Shop::GameShopManager;
+
+namespace Game::MyGame::PaymentCallback {
+namespace {
+
+constexpr int CloudUploadDelay = 2;
+
+/// Something was granted since the shop last closed.
+bool cancelCloseShop = false;
+Shop::FreeCoinsOffer freeCoins;
+
+/// Stores the product's goods, or says why it could not.
+std::optional<QString> Deliver(int id)
+{
+    if (id == GameProducts::SpinnerSKU)
+        return "No wheel";
+    const std::optional<Purchases> bundle = GameProducts::MainCurrency(id);
+    if (!bundle || *bundle == Purchases())
+        return "No bundle";
+    CurrencyCenter::Take(*bundle);
+    return std::nullopt;
+}
+
+Task<> CloseShop()
+{
+    co_await NextFrame();
+    if (GameShopManager::Instance)
+        GameShopManager::Instance->ShopClose();
+}
+
+/// A visit that ends without a purchase may earn the offer of free coins.
+Task<> ShopCloseWheel(GameShopManager* shop)
+{
+    co_await WaitUntil([shop] { return !shop->IsOpen(); });
+    if (std::exchange(cancelCloseShop, false) || PaymentsManager::IsPremium())
+        co_return;
+    Platform::Log::Info("CloseShopAds");
+    freeCoins.VideoAdPopup();
+}
+
+Task<> HookShop()
+{
+    co_await WaitUntil([] { return static_cast<bool>(GameShopManager::Instance); });
+    GameShopManager* shop = GameShopManager::Instance.Get();
+    shop->CoinsCallback = [] { return GameCenter::Coins.Get(); };
+    shop->DisplayCallback = [shop] {
+        if (!PaymentsManager::IsPremium())
+            ShopCloseWheel(shop);
+    };
+}
+
+} // namespace
+
+void Init()
+{
+    PaymentsManager::Core->ConfirmPaymnet = PaymentConfirm;
+    PaymentsManager::Core->ServerCallback = GameDataCallback;
+    HookShop();
+}
+
+bool PaymentConfirm(const ProductDetail& product)
+{
+    if (const std::optional<QString> failure = Deliver(product.Id)) {
+        PaymentsManager::SendEvents("Payment_Error_" + product.ProductName + '_' + *failure);
+        return false;
+    }
+    cancelCloseShop = true;
+    Cloud::GameCloud::Instance()->CustomCheckpoint(CloudUploadDelay);
+    CloseShop();
+    return true;
+}
+
+} // namespace Game::MyGame::PaymentCallback

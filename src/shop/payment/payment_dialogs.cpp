@@ -1,0 +1,60 @@
+#include "shop/payment/payment_dialogs.h"
+
+#include "shop/market/game_market.h"
+#include "shop/market/store_links.h"
+#include "shop/payment/payments_manager.h"
+#include "ui/dialog/game_message.h"
+#include "ui/curtain/game_loading.h"
+
+namespace Game::Payment::PaymentDialogs {
+namespace {
+
+namespace GameMessage = UI::GameMessage;
+
+constexpr auto ShopTitle = "فروشگاه";
+
+GameMessage::DialogBox Notice(const QString& title, const QString& text)
+{
+    return {.BackgroundSupport = true, .Title = title, .Text = text, .Verify = "بستن", .Close = false, .Scale = 750};
+}
+
+} // namespace
+
+void NoNetwork()
+{
+    GameLoading::Close();
+    GameMessage::Dialog(Notice(ShopTitle, "اینترنت رو وصل کنید"));
+}
+
+Task<> NoInstallMarket()
+{
+    GameLoading::Close();
+    const QString store = GameApp::App::IsName();
+    auto request = Notice(ShopTitle, QString("برای خرید از فروشگاه باید اپ XXX رو نصب کنی.").replace("XXX", store));
+    request.Verify = "نصب " + store;
+    request.Close = true;
+    if ((co_await GameMessage::Ask(request)).Click == GameMessage::ClickType::Verify)
+        Market::GameMarket::OpenMarket();
+}
+
+void Cancelled()
+{
+    GameMessage::Dialog(Notice(ShopTitle, "خرید لغو شد!"));
+}
+
+void ErrorPayment()
+{
+    auto request = Notice("خطا در پرداخت", "اشکالی در پرداخت پیش آمده. با پشتیبانی بازی تماس بگیرید تا مشکل بررسی شود.");
+    request.Close = true;
+    GameMessage::Dialog(request);
+    PaymentsManager::SendEvents("ErrorPayment");
+}
+
+void RestoreOutcome(const QString& text)
+{
+    auto request = Notice("بازیابی خریدها", text);
+    request.Scale = 800;
+    GameMessage::Dialog(request);
+}
+
+} // namespace Game::Payment::PaymentDialogs
