@@ -61,6 +61,12 @@ void TakeStatus(PurchasesStatus status, bool tell)
         PurchaseStatusCallback(status);
 }
 
+Task<PurchasesStatus> TakeOutcome()
+{
+    co_await WaitUntil([] { return PurchasesSucceeded != PurchasesStatus::WAIT; });
+    co_return std::exchange(PurchasesSucceeded, PurchasesStatus::NONE);
+}
+
 } // namespace
 
 Asset Data()
@@ -119,8 +125,11 @@ Task<PurchasesStatus> Restore()
     ConsumeProducts();
     if (GameApp::App::Type() == MarketType::iPhone)
         PurchasesSucceeded = PurchasesStatus::NONE;
-    co_await WaitUntil([] { return PurchasesSucceeded != PurchasesStatus::WAIT; });
-    co_return std::exchange(PurchasesSucceeded, PurchasesStatus::NONE);
+    // Restores that overlap share one answer.
+    static Task<PurchasesStatus> outcome;
+    if (!outcome.IsRunning())
+        outcome = TakeOutcome();
+    return outcome;
 }
 
 void OpenMarket()
