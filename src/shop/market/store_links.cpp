@@ -8,6 +8,7 @@
 #include "platform/device/port.h"
 #include "platform/services/links.h"
 #include "platform/services/store_apps.h"
+#include "platform/time/wait.h"
 
 using namespace Platform;
 
