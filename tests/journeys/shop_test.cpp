@@ -32,7 +32,8 @@ std::vector<Json> StoreCalls(Player& player, const QString& call)
 /// What the store still holds for the player.
 Json Owned(const Player& player)
 {
-    return Json::parse(Platform::ReadFile(player.DataFolder() + "/simulated-store.json").value_or("[]").toStdString());
+    return Json::parse(
+        Platform::ReadFile(player.DataFolder() + "/simulated-store.json").value_or("[]").toStdString());
 }
 
 Json FormField(Player& player, const QString& endpoint, const char* field)

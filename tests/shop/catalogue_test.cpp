@@ -22,7 +22,7 @@ std::vector<int> IdsOnSale(int lastId)
 TEST(StorePrices, AreReadAsWholeToman)
 {
     const std::vector<std::pair<QString, std::optional<qint64>>> cases{
-        {"۲۴,۹۰۰ تومان", 24900}, {"٢٤٩٬٠٠٠ ریال", 24900}, {"249,000", 24900},   {"5 تومان", 5},
+        {"۲۴,۹۰۰ تومان", 24900}, {"٢٤٩٬٠٠٠ ریال", 24900}, {"249,000", 24900}, {"5 تومان", 5},
         {"رایگان", 0},           {"5", std::nullopt},     {"", std::nullopt},
     };
     for (const auto& [text, toman] : cases)

@@ -81,7 +81,8 @@ TEST_F(Payments, OnlyAPaidPurchaseIsGrantedAndOnlyOnce)
 TEST_F(Payments, AGiftDoesNotConsumeAPaidPurchaseOfTheSameProduct)
 {
     TheStore::Sell("p_16", {});
-    PaymentsManager::Core->Confirm({.ProductId = "p_16", .Token = "gift", .PurchaseState = "Purchased"}, true, false);
+    PaymentsManager::Core->Confirm({.ProductId = "p_16", .Token = "gift", .PurchaseState = "Purchased"}, true,
+                                   false);
     Wait(500ms);
     Restore();
     EXPECT_EQ(CoinsGained(), 800);

@@ -42,8 +42,9 @@ TEST_F(StoreLinks, TheRatingPageFallsBackToWhatTheStoreHas)
 TEST_F(StoreLinks, ATrackedLinkCannotAddToTheQuery)
 {
     GameTracker::Go("https://a.example/?x=1&game=other#y", true);
-    EXPECT_THAT(Opened.Url.toStdString(),
-                testing::EndsWith("/trackers?url=https%3A%2F%2Fa.example%2F%3Fx%3D1%26game%3Dother%23y&game=velmorinta"));
+    EXPECT_THAT(
+        Opened.Url.toStdString(),
+        testing::EndsWith("/trackers?url=https%3A%2F%2Fa.example%2F%3Fx%3D1%26game%3Dother%23y&game=velmorinta"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@ import Velmorinta.Platform
 import Velmorinta.Ui
 import Velmorinta.Play
 import Velmorinta.Meta
+import Velmorinta.Shop
 
 Scene {
     GameLaunch { id: gameLaunch }
@@ -10,6 +11,8 @@ Scene {
     EscapeManager { level: true; mainMenu: false }
     Backdrop { source: "art/backgrounds/level" }
     GameBoardView { id: board }
+    GameShopXView { z: 60 }
+    GameShopManagerView { z: 61 }
     CoinsScriptView {}
     GameEffectView { z: 90 }
     LevelBar { z: 10; launch: gameLaunch }

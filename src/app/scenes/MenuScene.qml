@@ -3,6 +3,7 @@ import Velmorinta.Platform
 import Velmorinta.Ui
 import Velmorinta.Play
 import Velmorinta.Meta
+import Velmorinta.Shop
 
 Scene {
     GameLaunch { id: gameLaunch }
@@ -51,6 +52,8 @@ Scene {
         z: 21
         menuTop: bar.animator
     }
+    GameShopXView { z: 60 }
+    GameShopManagerView { z: 61 }
     CoinsScriptView {}
     GameEffectView { z: 90 }
 }

@@ -2,10 +2,13 @@ import QtQuick
 import Velmorinta.Platform
 import Velmorinta.Core
 import Velmorinta.Meta
+import Velmorinta.Shop
 
 // What comes up with the first menu or level and then stays, in the order in which it must be created.
 Scene {
     AnalyticsInit {}
+    PaymentIABEventListener {}
+    PaymentsManager {}
     ServerEvents {}
     CloudManager {}
     PushInit {}

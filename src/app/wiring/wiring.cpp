@@ -11,6 +11,8 @@
 #include "platform/desktop/desktop_store_apps.h"
 #include "platform/device/port.h"
 #include "play/board/live_board_port.h"
+#include "shop/catalogue/sku_loader.h"
+#include "shop/payment/shop_ports.h"
 #include "ui/localization/font_assets.h"
 #include "ui/shell/shell_ports.h"
 
@@ -30,6 +32,7 @@ void InstallPorts()
     Port<BoardPort>::Install<LiveBoardPort>();
     Port<Platform::PressFeedbackPort>::Install<ClickFeedback>();
     Port<DialogPort>::Install<ShellDialogs>();
+    Port<PaymentsPort>::Install<Game::Payment::ShopPayments>();
 
     // What the interface shell asks.
     Port<LaunchPort>::Install<LaunchPorts::Launch>();
@@ -39,6 +42,7 @@ void InstallPorts()
     Port<LevelMenuPort>::Install<LaunchPorts::LevelMenu>();
 
     // What the menu asks.
+    Port<StorefrontPort>::Install<Game::Payment::Storefront>();
 }
 
 void RunStartupHooks()
@@ -46,6 +50,7 @@ void RunStartupHooks()
     GameLaunch::SetUpProcess();
     Game::Server::ServerTime::ServerTimeStartup();
     Game::Store::GameStartup::OnStartup();
+    Game::Payment::SKULoader::SKULoad();
     Game::Localization::Font::Assets::Load().Install();
     Game::SDK::AnalyticsActivator::Activate();
 }

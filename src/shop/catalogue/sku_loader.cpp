@@ -31,7 +31,8 @@ Task<std::vector<SkuInfo>> Download()
     const QString reply = co_await request.GET(mirrors);
     if (!request.Succeeded() || reply.size() <= LongestEmptyReply)
         co_return {};
-    const auto skus = co_await Network::Socket::NetworkSerialization::ToObjectNormalAsync<std::vector<SkuInfo>>(reply);
+    const auto skus =
+        co_await Network::Socket::NetworkSerialization::ToObjectNormalAsync<std::vector<SkuInfo>>(reply);
     co_return skus.value_or(std::vector<SkuInfo>());
 }
 

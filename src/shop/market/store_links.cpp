@@ -27,14 +27,10 @@ QString WebPageOf(const QString& package)
 {
     const QString site = SiteOf(Type());
     switch (Type()) {
-    case MarketType::Bazaar:
-        return site + "/app/" + package + '/';
-    case MarketType::GooglePlay:
-        return site + "/store/apps/details?id=" + package;
-    case MarketType::Myket:
-        return site + "/app/" + package;
-    case MarketType::iPhone:
-        return site + "/us/app/" + package;
+    case MarketType::Bazaar: return site + "/app/" + package + '/';
+    case MarketType::GooglePlay: return site + "/store/apps/details?id=" + package;
+    case MarketType::Myket: return site + "/app/" + package;
+    case MarketType::iPhone: return site + "/us/app/" + package;
     }
     return {};
 }

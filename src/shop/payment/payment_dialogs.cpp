@@ -3,8 +3,8 @@
 #include "shop/market/game_market.h"
 #include "shop/market/store_links.h"
 #include "shop/payment/payments_manager.h"
-#include "ui/dialog/game_message.h"
 #include "ui/curtain/game_loading.h"
+#include "ui/dialog/game_message.h"
 
 namespace Game::Payment::PaymentDialogs {
 namespace {
@@ -15,7 +15,8 @@ constexpr auto ShopTitle = "فروشگاه";
 
 GameMessage::DialogBox Notice(const QString& title, const QString& text)
 {
-    return {.BackgroundSupport = true, .Title = title, .Text = text, .Verify = "بستن", .Close = false, .Scale = 750};
+    return {
+        .BackgroundSupport = true, .Title = title, .Text = text, .Verify = "بستن", .Close = false, .Scale = 750};
 }
 
 } // namespace
@@ -44,7 +45,8 @@ void Cancelled()
 
 void ErrorPayment()
 {
-    auto request = Notice("خطا در پرداخت", "اشکالی در پرداخت پیش آمده. با پشتیبانی بازی تماس بگیرید تا مشکل بررسی شود.");
+    auto request =
+        Notice("خطا در پرداخت", "اشکالی در پرداخت پیش آمده. با پشتیبانی بازی تماس بگیرید تا مشکل بررسی شود.");
     request.Close = true;
     GameMessage::Dialog(request);
     PaymentsManager::SendEvents("ErrorPayment");

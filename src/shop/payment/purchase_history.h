@@ -23,8 +23,8 @@ qint64 TotalPayments();
 
 /// Nothing when the stored record is damaged.
 std::optional<VerifyProducts> GetLastVerifyProducts();
-/// Adds one purchase: its `LastProduct`, `Price` and `Payments`. A damaged record is left as it is, and an empty one
-/// is returned.
+/// Adds one purchase: its `LastProduct`, `Price` and `Payments`. A damaged record is left as it is, and an empty
+/// one is returned.
 VerifyProducts AddVerifyProducts(const VerifyProducts& purchase);
 
 /// Adds `value` to a total that is a whole number, and replaces any other.

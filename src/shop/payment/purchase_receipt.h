@@ -31,8 +31,8 @@ struct Database {
     QString Country{};
     ServerAPI API{};
 
-    JSON_RECORD(Database, GameName, Platform, Version, Level, Pays, Ref_Id, Email, Mobile, DeviceId, UserId, Country,
-                API)
+    JSON_RECORD(Database, GameName, Platform, Version, Level, Pays, Ref_Id, Email, Mobile, DeviceId, UserId,
+                Country, API)
 };
 
 /// In the order in which they are tried.

@@ -49,7 +49,8 @@ namespace PurchaseReports {
 GameApp::MarketType StoreCodeOf(GameApp::MarketType build, bool marketPays);
 
 /// `number` counts this purchase among the player's.
-void SendToAnalytics(const PurchaseItem& item, const ProductDetail& product, qint64 number, GameApp::MarketType code);
+void SendToAnalytics(const PurchaseItem& item, const ProductDetail& product, qint64 number,
+                     GameApp::MarketType code);
 /// Posts the report and the receipt.
 Task<> SendToServer(PurchaseItem item, PaymentContext context, GameApp::MarketType code);
 

@@ -8,8 +8,8 @@
 #include "shop/payment/payments_manager.h"
 #include "shop/screen/shop_package.h"
 #include "shop/screen/shop_restore.h"
-#include "ui/dialog/game_message.h"
 #include "ui/curtain/game_loading.h"
+#include "ui/dialog/game_message.h"
 
 using namespace Platform;
 

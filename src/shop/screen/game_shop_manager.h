@@ -47,7 +47,6 @@ private:
     void FillPackages() const;
     void SetLimit(const QString& sku) const;
     static bool IsLimit(const ShopPackage& tile);
-
 };
 
 } // namespace Game::Payment::Shop

@@ -6,8 +6,8 @@
 #include "shop/market/game_market.h"
 #include "shop/market/store_links.h"
 #include "shop/payment/payments_manager.h"
-#include "ui/dialog/game_message.h"
 #include "ui/curtain/game_loading.h"
+#include "ui/dialog/game_message.h"
 
 using Game::Market::PurchasesStatus;
 
@@ -27,11 +27,13 @@ GameMessage::DialogBox NothingRestored(PurchasesStatus status)
     const QString store = GameApp::App::IsName();
     GameMessage::DialogBox request{.BackgroundSupport = true,
                                    .Title = "بازیابی خریدها",
-                                   .Text = "پرداختی از " + store + " برای بازیابی پیدا نشد.\nبرای بررسی بیشتر ادامه را بزنید",
+                                   .Text = "پرداختی از " + store +
+                                           " برای بازیابی پیدا نشد.\nبرای بررسی بیشتر ادامه را بزنید",
                                    .Verify = "ادامـه",
                                    .Cancel = "بستـن"};
     if (status == PurchasesStatus::NO_MARKET) {
-        request.Text = "اپلیکیشن " + store + " برای بازیابی پیدا نشد.\nبرای بررسی بیشتر ادامه را بزنید.همچنین مارکت مورد نظر را نصب کنید";
+        request.Text = "اپلیکیشن " + store +
+                       " برای بازیابی پیدا نشد.\nبرای بررسی بیشتر ادامه را بزنید.همچنین مارکت مورد نظر را نصب کنید";
         request.Scale = 850;
     }
     return request;
@@ -50,7 +52,8 @@ Task<> PaysRestory()
 
     if (status == PurchasesStatus::SUCCEEDED)
         co_return;
-    if (status == PurchasesStatus::NONE || (co_await GameMessage::Ask(NothingRestored(status))).Click == ClickType::Verify)
+    if (status == PurchasesStatus::NONE ||
+        (co_await GameMessage::Ask(NothingRestored(status))).Click == ClickType::Verify)
         RestoreOpen();
 }
 
