@@ -91,28 +91,41 @@ CardFace {
             Repeater {
                 model: ["letter", "erase", "blast", "word", "ring"]
 
-                Row {
+                Item {
                     id: good
 
                     required property int index
                     required property string modelData
                     readonly property int amount: root.items[index] ?? 0
 
-                    width: Math.min(200, (shelf.width - 24) / Math.max(1, root.items.filter(n => n > 0).length))
+                    width: Math.min(190, (shelf.width - 24) / Math.max(1, root.items.filter(n => n > 0).length))
+                    height: 124
                     visible: amount > 0
-                    spacing: 6
 
                     Picture {
-                        width: good.width * 0.56
-                        height: 112
+                        id: icon
+
+                        anchors { left: parent.left; leftMargin: (good.width - 150) / 2 }
+                        width: 116
+                        height: 116
                         source: "art/currency/" + good.modelData
                     }
-                    Label {
-                        width: good.width * 0.36
-                        height: 112
-                        text: good.amount
-                        align: Label.Start
-                        bold: true
+                    Glaze {
+                        anchors { horizontalCenter: icon.right; bottom: parent.bottom }
+                        width: 76
+                        height: 68
+                        tone: Theme.turquoiseDark
+                        radius: 34
+                        depth: 0
+                        rim: 3
+
+                        Label {
+                            anchors.fill: parent
+                            text: good.amount
+                            size: Theme.textSmall
+                            bold: true
+                            color: Theme.cream
+                        }
                     }
                 }
             }
