@@ -48,6 +48,7 @@ Runtime::~Runtime()
     emit AppEvents::Instance() -> Closing();
     CancelAllTasks();
     FinishWorkers();
+    Http::CloseConnections();
     Prefs::Close();
 }
 

@@ -4,7 +4,6 @@
 #include "platform/device/device.h"
 #include "platform/device/journal.h"
 
-#include <QCoreApplication>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -15,14 +14,14 @@ namespace Platform::Http {
 namespace {
 
 QList<QSslCertificate> trusted;
+std::map<QUrl, std::unique_ptr<QNetworkAccessManager>> managersByProxy;
 std::set<const QNetworkReply*> openReplies;
 
 QNetworkAccessManager& Network(const QUrl& proxy)
 {
-    static QHash<QUrl, QPointer<QNetworkAccessManager>> managers;
-    QPointer<QNetworkAccessManager>& manager = managers[proxy];
+    std::unique_ptr<QNetworkAccessManager>& manager = managersByProxy[proxy];
     if (!manager) {
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        manager = std::make_unique<QNetworkAccessManager>();
         manager->setProxy(proxy.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy)
                                           : QNetworkProxy(QNetworkProxy::HttpProxy, proxy.host(), proxy.port(80),
                                                           proxy.userName(), proxy.password()));
@@ -120,6 +119,11 @@ void TrustCertificate(const QString& file)
     trusted = QSslCertificate::fromData(ReadFile(file).value_or(QByteArray()));
     if (trusted.empty())
         throw std::runtime_error("The file " + file.toStdString() + " holds no certificate");
+}
+
+void CloseConnections()
+{
+    managersByProxy.clear();
 }
 
 int Unanswered()

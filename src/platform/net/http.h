@@ -42,6 +42,9 @@ Task<Response> Send(Request request);
 /// Trusts this PEM certificate beside the system's. Throws std::runtime_error when the file holds none.
 void TrustCertificate(const QString& file);
 
+/// For the end of the game, once no request is left.
+void CloseConnections();
+
 /// The requests that the network has yet to answer.
 int Unanswered();
 
