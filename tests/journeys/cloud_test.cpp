@@ -34,6 +34,12 @@ void Link(Player& player)
     player.Wait(4s);
 }
 
+/// How many profile requests of this type the game has posted.
+size_t CountUploads(Player& player, const QString& type)
+{
+    return player.Events().Mentioning("request", R"("RequestType":")" + type).size();
+}
+
 TEST(CloudJourney, ABadAddressIsAskedAgainAndNoMailIsSent)
 {
     Player player;
@@ -47,13 +53,13 @@ TEST(CloudJourney, ABadAddressIsAskedAgainAndNoMailIsSent)
     EXPECT_THAT(player.Events().Mentioning("request", "sendmail.php"), testing::IsEmpty());
 }
 
-TEST(CloudJourney, AnAddressIsLinkedByTheMailedCode)
+TEST(CloudJourney, TheMailedCodeLinksAnAddressAndAWinIsUploaded)
 {
     Player player;
     StartAtMenu(player, 3);
     SendAddress(player, "A@b.com");
     player.UntilText("کد ورود به ایمیل ارسال شد!");
-    EXPECT_EQ(player.Events().Mentioning("request", "sendmail.php").size(), 1);
+    EXPECT_EQ(player.Events().Mentioning("request", R"("Email":"a@b.com")").size(), 1);
 
     SendCode(player, "1");
     player.UntilText("کد رو اشتباه وارد کردی!");
@@ -65,6 +71,14 @@ TEST(CloudJourney, AnAddressIsLinkedByTheMailedCode)
     EXPECT_EQ(player.Get("GameCloudSuccess"), "Yes");
     EXPECT_EQ(player.TextOf("menu.cloud.text"), "متصل به سرور");
     EXPECT_FALSE(player.CanTap("menu.cloud"));
+    EXPECT_EQ(CountUploads(player, "AutoRead"), 1);
+
+    EnterLevel(player);
+    player.Wait(6s);
+    player.Events().Clear();
+    player.Do("solve");
+    player.Wait(8s);
+    EXPECT_EQ(CountUploads(player, "Update"), 1);
 }
 
 TEST(CloudJourney, ASecondDeviceRestoresTheSaveOnceTheServerAnswers)

@@ -136,6 +136,22 @@ TEST(MenuJourney, TheRatePromptComesAtItsLevelAndKeepsTheInvitationAway)
     EXPECT_EQ(player.Get("InviteFriends"), 1);
 }
 
+TEST(MenuJourney, AForcedUpdateIsOfferedOnceAndMayBeDeclined)
+{
+    const Json newer{{"Version", "1.1.0"}, {"Settings", {{"ForceUpdate", true}}}};
+    Player player;
+    player.World("fault", {{"path", "_message.json"}, {"mode", "patch"}, {"body", {{"New", newer}}}});
+    StartAtMenu(player, 3);
+    player.Tap("menu.continue");
+    player.Tap("dialog.verify");
+    player.Tap("sheet.return");
+    player.Wait(3s);
+    EXPECT_EQ(player.Scene(), "menu");
+
+    player.Tap("menu.continue");
+    player.UntilScene("level");
+}
+
 TEST(MenuJourney, NoLevelIsLoadedOnceTheCampaignIsComplete)
 {
     Player player;
@@ -151,7 +167,10 @@ TEST(MenuJourney, NoLevelIsLoadedOnceTheCampaignIsComplete)
 TEST(MenuJourney, SettingsKeepTheMusicOffAndAllowOneRestart)
 {
     Player player;
-    StartInLevel(player, 3);
+    StartInLevel(player, 1);
+    player.Do("keys کتاب");
+    player.Wait(4s);
+    ASSERT_EQ(player.GetRecord("GameLevel")["Rows"][0]["Word"], "کتاب");
     const auto openSettings = [&player] {
         player.Tap("level.pause");
         player.Tap("pause.settings");
@@ -169,6 +188,7 @@ TEST(MenuJourney, SettingsKeepTheMusicOffAndAllowOneRestart)
     EXPECT_EQ(player.Get("ResetLevel"), 1);
     EXPECT_EQ(CountEvents(player, "LEVEL_RESTART"), 1);
     EXPECT_EQ(player.Events().Matching("scene", {{"name", "level"}}).size(), 1);
+    EXPECT_THAT(player.Get("GameLevel").dump(), testing::Not(testing::HasSubstr("کتاب")));
 
     openSettings();
     EXPECT_FALSE(player.Sees("settings.restart"));

@@ -12,9 +12,9 @@ constexpr std::array OneTimeMarks{
 
 /// The controls that put away a start-up window, in the order in which they are tried.
 constexpr std::array Dismissals{
-    "reward.verify",  "dialog.close",        "dialog.cancel",    "dialog.verify",
-    "games.close",    "tutorial.picture.ok", "tutorial.keys.ok", "intro.calendar.ok",
-    "intro.guess.ok", "intro.piggy.ok",      "rate.close",       "invite.close",
+    "sheet.return",   "reward.verify",       "dialog.close",     "dialog.cancel",     "dialog.verify",
+    "games.close",    "tutorial.picture.ok", "tutorial.keys.ok", "intro.calendar.ok", "intro.guess.ok",
+    "intro.piggy.ok", "rate.close",          "invite.close",
 };
 
 struct Screen {

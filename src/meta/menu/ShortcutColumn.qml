@@ -2,11 +2,30 @@ import QtQuick
 import Velmorinta.Platform
 
 // The MenuShortcuts down one side of a page; hidden ones leave no gap.
-Column {
+Item {
+    id: root
+
+    default property alias content: column.data
     property bool atRight: false
 
-    x: atRight ? parent.width - width - 24 : 24
-    y: Display.safeTop + 250 + (parent.height - 2560) / 3
+    x: atRight ? parent.width - width - 28 : 28
+    y: Display.safeTop + 260 + (parent.height - 2560) / 3
     width: 232
-    spacing: 28
+    height: column.height
+
+    data: [
+        // Sets them off from the wares on the shelves behind.
+        Rectangle {
+            anchors { fill: parent; margins: -14; topMargin: -26; bottomMargin: -26 }
+            visible: column.visibleChildren.length > 0 && column.height > 0
+            radius: 64
+            color: Qt.alpha(Theme.night, 0.72)
+        },
+        Column {
+            id: column
+
+            width: root.width
+            spacing: 28
+        }
+    ]
 }
