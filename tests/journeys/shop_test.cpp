@@ -144,6 +144,19 @@ TEST(ShopJourney, TheSpecialOfferIsSoldOnce)
     player.UntilGone("shop");
 }
 
+TEST(ShopJourney, BuyingInALevel)
+{
+    Player player;
+    StartInLevel(player, EarlyLevel);
+    player.Tap("level.coins.add");
+    player.Tap("shop.buy.2");
+    player.Tap("sheet.pay");
+    player.Tap("reward.verify");
+    player.Wait(2s);
+    EXPECT_EQ(player.TextOf("level.coins"), "2550");
+    EXPECT_EQ(FormField(player, "purchase_new.php", "Payment")["GameData"]["LevelRow"], 1);
+}
+
 TEST(ShopJourney, APurchaseIsGrantedOnceWhereverTheGameDies)
 {
     // Each frame from the payment to the consume, and then the coins' flight. Below 0 the player has yet to pay.

@@ -106,6 +106,17 @@ TEST_F(Payments, PremiumBeginsAboveNineThousandToman)
     EXPECT_TRUE(PaymentsManager::IsPremium());
 }
 
+TEST_F(Payments, TheStoreIsAskedOnlyForWhatIsOnSaleNow)
+{
+    PaymentsManager* payments = PaymentsManager::Core.Get();
+    payments->DeliverProducts({{.Name = {}, .Description = {}, .ProductName = "p_26", .Id = 26, .Price = 100}});
+    const Task<> call = payments->Call(26);
+    Wait(100ms);
+    payments->DeliverProducts({});
+    Await(call);
+    EXPECT_THAT(Events().Matching("billing", {{"call", "purchase"}}), IsEmpty());
+}
+
 TEST_F(Payments, TheListenerHearsAgainAfterBeingDisabled)
 {
     Reactivate(Services);
@@ -120,6 +131,16 @@ TEST_F(Payments, ARestoreEndsWhenTheStoreTakesNoQuery)
     };
     Port<BillingPort>::Install<Deaf>();
     EXPECT_EQ(Restore(), PurchasesStatus::NO_PAYS);
+}
+
+using PaymentsAtStart = SandboxTest;
+
+TEST_F(PaymentsAtStart, KnowThePremiumFlagAndThePricesWithoutWaiting)
+{
+    Prefs::Set("VerifyProducts", QString(R"({"Number":1,"Price":12900})"));
+    Show("PaymentsManager {}");
+    EXPECT_TRUE(PaymentsManager::IsPremium());
+    EXPECT_EQ(PaymentsManager::GetSKU(13).Price, 14900);
 }
 
 } // namespace

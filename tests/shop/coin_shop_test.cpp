@@ -1,0 +1,69 @@
+#include "core/hub/game_center.h"
+#include "core/ports/ads_port.h"
+#include "core/server/server_events.h"
+#include "platform/desktop/desktop_billing.h"
+#include "shop/payment/payment_callback.h"
+#include "shop/screen/game_shop_x.h"
+#include "support/sandbox_test.h"
+#include "ui/shell/message_manager.h"
+
+namespace {
+
+class CoinShop : public SandboxTest {
+protected:
+    /// Opens the panel in a game whose remote configuration has these changes.
+    void Open(const Json& changes)
+    {
+        Box.Server().Switch("fault", {{"path", "_message.json"}, {"mode", "patch"}, {"body", {{"New", changes}}}});
+        Port<Platform::BillingPort>::Install<Platform::Desktop::DesktopBilling>();
+        Show(R"(Scene {
+            PaymentIABEventListener {}
+            PaymentsManager {}
+            ServerEvents {}
+            GameShopXView {}
+            GameShopManagerView {}
+            CoinsScriptView {}
+            MessageManagerView {}
+            SimulatedSheetView { z: 1000 }
+        })");
+        Game::MyGame::PaymentCallback::Init();
+        Wait(2s);
+        GameShopX::Core->NoCoinsOpen();
+        Wait(2s);
+    }
+};
+
+TEST_F(CoinShop, ShowsTheDiscountAndSellsItsPackages)
+{
+    Open({{"Shop", {{"Discount", {10}}, {"DiscountParse", 14031215}}}});
+    EXPECT_TRUE(GameShopX::Core->OfferText().endsWith(" تا اتمام تخفیف"));
+
+    Finger.Tap("coinShop.buy.2", 1s);
+    Finger.Tap("sheet.pay", 1s);
+    Wait(1s);
+    EXPECT_EQ(GameCenter::Coins.Get(), 2550);
+}
+
+TEST_F(CoinShop, OffersFreeCoinsAtEverySoManyCloses)
+{
+    struct ReadyAds final : AdsPort {
+        bool VideoAccess() const override { return true; }
+        Task<bool> VideoAdReward() override { co_return true; }
+    };
+    Port<AdsPort>::Install<ReadyAds>();
+    GameCenter::SetDate(true, DateTime(2025, 3, 3));
+    Open({{"Ads", {{"VideoCloseShopPopup", 2}}}});
+
+    Finger.Tap("coinShop.close", 1s);
+    Wait(1s);
+    EXPECT_FALSE(MessageManager::IsOpen());
+
+    GameShopX::Core->Open();
+    Finger.Tap("coinShop.close", 1s);
+    Wait(1s);
+    Finger.Tap("dialog.verify", 1s);
+    Wait(4s);
+    EXPECT_EQ(GameCenter::Coins.Get(), 80);
+}
+
+} // namespace
