@@ -126,6 +126,8 @@ TEST(MenuJourney, TheRatePromptComesAtItsLevelAndKeepsTheInvitationAway)
     player.Until("rate.ok");
     EXPECT_EQ(player.Get("Rating"), 39);
     player.Tap("rate.ok");
+    player.UntilText("bazaar://comment");
+    player.Tap("sheet.return");
     SettleMenu(player);
     EXPECT_EQ(player.Get("Rating"), -50);
     EXPECT_EQ(player.Get("InviteFriends"), 0);

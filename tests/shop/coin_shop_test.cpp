@@ -47,6 +47,7 @@ TEST_F(CoinShop, ShowsTheDiscountAndSellsItsPackages)
 TEST_F(CoinShop, OffersFreeCoinsAtEverySoManyCloses)
 {
     struct ReadyAds final : AdsPort {
+        bool Exists() const override { return true; }
         bool VideoAccess() const override { return true; }
         Task<bool> VideoAdReward() override { co_return true; }
     };

@@ -3,6 +3,16 @@
 namespace Platform::Markup {
 namespace {
 
+QColor ColourOf(const QString& value)
+{
+    // Pure yellow cannot be read on parchment; this amber can, and on dark grounds too.
+    if (value == "yellow")
+        return {0xD9, 0x7B, 0x06};
+    // Alpha comes last in a tag and first in Qt.
+    const bool hasAlpha = value.startsWith('#') && value.size() == 9;
+    return {hasAlpha ? '#' + value.right(2) + value.mid(1, 6) : value};
+}
+
 double SizeOf(QStringView value, double baseSize)
 {
     constexpr double GreatestSize = 600;
@@ -44,9 +54,7 @@ std::vector<Span> Parse(const QString& text, double baseSize)
         const QString name = tag.captured(1) + tag.captured(3);
         const QString value = tag.captured(2);
         if (name == "color") {
-            // Alpha comes last in a tag and first in Qt.
-            const bool hasAlpha = value.startsWith('#') && value.size() == 9;
-            colours.emplace_back(hasAlpha ? '#' + value.right(2) + value.mid(1, 6) : value);
+            colours.push_back(ColourOf(value));
         } else if (name == "size") {
             sizes.push_back(SizeOf(value, baseSize));
         } else if (name == "/color") {
