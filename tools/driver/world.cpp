@@ -1,6 +1,7 @@
 #include "driver/world.h"
 
 #include "platform/data/settings.h"
+#include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_push.h"
 #include "platform/desktop/desktop_store_apps.h"
 #include "platform/desktop/simulated_store.h"
@@ -8,6 +9,18 @@
 #include "platform/scene/scenes.h"
 
 using namespace Platform;
+
+namespace {
+
+Desktop::AdSupply ParseAdSupply(const QString& name)
+{
+    const QStringList names{"plenty", "noFill", "failingShow", "silent"};
+    if (!names.contains(name))
+        throw std::invalid_argument("The supply of ads is one of: " + names.join(", ").toStdString());
+    return static_cast<Desktop::AdSupply>(names.indexOf(name));
+}
+
+} // namespace
 
 void ChangeWorld(Sandbox& sandbox, const QString& name, const Json& value)
 {
@@ -30,6 +43,8 @@ void ChangeWorld(Sandbox& sandbox, const QString& name, const Json& value)
             Desktop::SimulatedStore::Sell(sku.get<QString>(), {});
     } else if (name == "installed") {
         Desktop::DesktopStoreApps::OtherApps = value.get<std::vector<QString>>();
+    } else if (name == "ads") {
+        Desktop::SimulatedAdSupply = ParseAdSupply(value.get<QString>());
     } else if (name == "push") {
         Desktop::DesktopPush::Deliver(value.get<PushMessage>());
     } else if (name == "settings") {

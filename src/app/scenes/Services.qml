@@ -9,6 +9,7 @@ Scene {
     AnalyticsInit {}
     PaymentIABEventListener {}
     PaymentsManager {}
+    GameAdsView { z: 95 }
     ServerEvents {}
     CloudManager {}
     PushInit {}

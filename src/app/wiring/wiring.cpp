@@ -4,6 +4,7 @@
 #include "core/hub/game_startup.h"
 #include "core/server/server_time.h"
 #include "meta/launch/launch_ports.h"
+#include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_billing.h"
 #include "platform/desktop/desktop_links.h"
@@ -13,6 +14,7 @@
 #include "play/board/live_board_port.h"
 #include "shop/catalogue/sku_loader.h"
 #include "shop/payment/shop_ports.h"
+#include "shop/ads/live_ads_port.h"
 #include "ui/localization/font_assets.h"
 #include "ui/shell/shell_ports.h"
 
@@ -25,10 +27,13 @@ void InstallPorts()
     Port<Platform::BillingPort>::Install<Platform::Desktop::DesktopBilling>();
     Port<Platform::StoreAppsPort>::Install<Platform::Desktop::DesktopStoreApps>();
     Port<Platform::PushPort>::Install<Platform::Desktop::DesktopPush>();
+    Port<Platform::MediationAdsPort>::Install<Platform::Desktop::DesktopMediationAds>();
+    Port<Platform::SecondAdsPort>::Install<Platform::Desktop::DesktopSecondAds>();
     Platform::Desktop::InstallAnalytics();
 
     // What the core asks of the layers above it.
     Port<MenuPort>::Install<LaunchPorts::Menu>();
+    Port<AdsPort>::Install<LiveAdsPort>();
     Port<BoardPort>::Install<LiveBoardPort>();
     Port<Platform::PressFeedbackPort>::Install<ClickFeedback>();
     Port<DialogPort>::Install<ShellDialogs>();
