@@ -54,6 +54,7 @@ void PutAtLevel(Player& player, int level)
     for (const char* key : OneTimeMarks)
         player.Set(key, 1);
     player.Set("MenuTurorial", 99);
+    player.Set("Turorial", 999);
     player.Set("Rating", -50);
 }
 

@@ -3,10 +3,12 @@
 #include "driver/sight.h"
 #include "play/board/game_board.h"
 #include "play/content/word_cross.h"
+#include "ui/shell/message_manager.h"
 
 namespace {
 
 constexpr Seconds Patience = 15s;
+constexpr auto LessonButton = "tutorial.ok";
 
 } // namespace
 
@@ -34,6 +36,12 @@ bool Typist::WaitForBoard()
     const auto isSettled = [] {
         return GameBoard::Core && (GameBoard::Core->AcceptsInput() || GameBoard::Core->IsVictoryCompleted());
     };
+    const auto isOffering = [this] {
+        return GameBoard::Core && !GameBoard::Core->BoardLoaded() && MessageManager::IsOpen() &&
+               Sight(sandbox_.Window()).TapPoint("dialog.close");
+    };
+    if (sandbox_.WaitUntil([&] { return isSettled() || isOffering(); }, Patience) && !isSettled())
+        hand_.Tap("dialog.close");
     if (!sandbox_.WaitUntil(isSettled, Patience))
         throw std::runtime_error("No level takes input");
     return !GameBoard::Core->IsVictoryCompleted();
@@ -41,16 +49,21 @@ bool Typist::WaitForBoard()
 
 void Typist::TapKey(const QString& name)
 {
-    // The guided first level lays a keyboard of its own over the real one.
-    QString key;
+    // The guided first level lays a keyboard of its own over the real one, and a lesson must be read first.
+    const QStringList candidates{"key." + name, "tutorial.key." + name, LessonButton};
+    QString control;
     const auto canTap = [&] {
         const Sight sight(sandbox_.Window());
-        key = (sight.TapPoint("key." + name) ? "key." : "tutorial.key.") + name;
-        return sight.TapPoint(key).has_value();
+        const auto found = std::ranges::find_if(
+            candidates, [&sight](const QString& each) { return sight.TapPoint(each).has_value(); });
+        control = found != candidates.end() ? *found : QString();
+        return !control.isEmpty();
     };
-    if (!sandbox_.WaitUntil(canTap, Patience))
-        throw std::runtime_error("No tap reaches key." + name.toStdString());
-    hand_.Tap(key);
+    do {
+        if (!sandbox_.WaitUntil(canTap, Patience))
+            throw std::runtime_error("No tap reaches key." + name.toStdString());
+        hand_.Tap(control);
+    } while (control == LessonButton);
 }
 
 void Typist::AdvanceRow()

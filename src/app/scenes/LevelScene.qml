@@ -15,5 +15,6 @@ Scene {
     GameShopManagerView { z: 61 }
     CoinsScriptView {}
     GameEffectView { z: 90 }
-    LevelBar { z: 10; launch: gameLaunch }
+    LevelBar { id: bar; z: 10; launch: gameLaunch }
+    GameTutorialsView { z: 30; board: board; pauseButton: bar.pauseButton }
 }

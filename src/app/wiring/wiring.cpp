@@ -12,6 +12,7 @@
 #include "platform/desktop/desktop_store_apps.h"
 #include "platform/device/port.h"
 #include "play/board/live_board_port.h"
+#include "play/victory/live_victory_port.h"
 #include "shop/catalogue/sku_loader.h"
 #include "shop/payment/shop_ports.h"
 #include "shop/ads/live_ads_port.h"
@@ -41,6 +42,7 @@ void InstallPorts()
 
     // What the interface shell asks.
     Port<LaunchPort>::Install<LaunchPorts::Launch>();
+    Port<VictoryPort>::Install<LiveVictoryPort>();
     Port<ShopPort>::Install<LaunchPorts::Shop>();
 
     // What the level screen asks.

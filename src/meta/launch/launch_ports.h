@@ -2,6 +2,7 @@
 
 #include "core/ports/menu_port.h"
 #include "meta/launch/game_launch.h"
+#include "meta/launch/game_sync.h"
 #include "meta/menu/menu_bar.h"
 #include "meta/settings/game_settings.h"
 #include "play/ports/level_menu_port.h"
@@ -33,6 +34,9 @@ public:
 
 class LevelMenu final : public LevelMenuPort {
 public:
+    void OpenShop() override { GameLaunch::OpenShop(); }
+    void ShowAds(bool noCounting) override { GameSync::ShowAds(noCounting); }
+
     void OfferRestart() override
     {
         if (GameSettings::Core)

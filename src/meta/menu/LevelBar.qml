@@ -7,6 +7,7 @@ MenuBar {
     id: root
 
     required property GameLaunch launch
+    readonly property alias pauseButton: pauseButton
 
     anchors.fill: parent
 
@@ -34,6 +35,8 @@ MenuBar {
                 onClicked: root.launch.MainMenu()
             }
             IconButton {
+                id: pauseButton
+
                 objectName: "level.pause"
                 width: 136
                 icon: "art/icons/pause"

@@ -8,6 +8,7 @@ Item {
 
     required property GameBoard board
     readonly property alias sound: sound
+    readonly property alias shareButton: share
     readonly property bool hasMedium: board.hasPhoto || board.hasSound
 
     LayoutMirroring.enabled: Display.rightToLeft
@@ -113,6 +114,8 @@ Item {
                 onClicked: root.board.OpenFullQuestion()
             }
             IconButton {
+                id: share
+
                 objectName: "clue.share"
                 width: 92
                 tone: Theme.lapis

@@ -6,8 +6,9 @@ import Velmorinta.Ui
 GameBoard {
     id: root
 
-    // The empty strip above the keyboard, for the hint buttons.
+    // The strip above the keyboard, for the hint buttons.
     readonly property alias hintStrip: hintStrip
+    readonly property alias hints: hints
     readonly property alias cluePanel: clues
     readonly property alias rowTray: tray
 
@@ -16,6 +17,7 @@ GameBoard {
     parentRows: tray.rows
     scrollView: tray.view
     frame: tray.frame
+    rings: ringPanel
     keys: keyboard
     photo: largePhoto
     sound: clues.sound
@@ -68,8 +70,11 @@ GameBoard {
             anchors.bottom: parent.bottom
             onBackspaceClicked: root.Backspace()
         }
+        HintsView { id: hints; anchors.fill: hintStrip }
+        RingScriptView { id: ringPanel; anchors.centerIn: clues }
     }
 
+    VictoryScriptView { parent: root.parent; z: 40 }
     ClosableWindow {
         id: fullQuestion
 

@@ -7,6 +7,7 @@
 #include "play/board/game_board.h"
 #include "play/content/word_cross.h"
 #include "play/effects/game_effect.h"
+#include "play/hints/hints.h"
 #include "play/ports/calendar_port.h"
 #include "play/store/game_store.h"
 
@@ -155,13 +156,19 @@ Task<> BlockLetter::Solve(bool cellByCell)
     co_await CompletedEvent(chestCell);
 }
 
-Task<> BlockLetter::CompletedEvent([[maybe_unused]] Letter* chestCell)
+Task<> BlockLetter::CompletedEvent(Letter* chestCell)
 {
     Equal = co_await WordCross::Core->PickEqualThread(Row());
     co_await Delay(350ms);
     const Task<> flights = GameEffect::Core->EqualBlocks(SharedLetters());
+    Hints::EqualRows(Row());
     co_await Delay(100ms);
     co_await flights;
+
+    // Awaited, so that the caller's victory check sees every row that these letters have filled.
+    co_await Hints::Core->CheckAllRows();
+    if (chestCell)
+        co_await Hints::Core->OpenChestLetters(chestCell);
 }
 
 std::vector<SharedLetter> BlockLetter::SharedLetters() const

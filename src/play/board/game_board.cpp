@@ -8,7 +8,9 @@
 #include "play/board/board_layout.h"
 #include "play/campaign/level_script.h"
 #include "play/content/word_cross.h"
+#include "play/currency/currency_center.h"
 #include "play/effects/game_effect.h"
+#include "play/hints/hints.h"
 #include "play/ports/calendar_port.h"
 #include "play/ports/ladder_port.h"
 #include "play/ports/level_menu_port.h"
@@ -23,6 +25,7 @@ using NewGame::DailyGame::GameMode;
 namespace {
 
 constexpr int LastGenerousLevel = 10;
+constexpr int FirstOfferLevel = 26;
 
 MenuPage PageOf(GameMode mode)
 {
@@ -110,6 +113,7 @@ Task<> GameBoard::BoardInit()
     }
     Frame()->PlayIdle(false);
     SetBoardLoaded(true);
+    Hints::Core->AutoHelp()->AutoHintLoop();
 
     if (IsWordGuess() && GameStore::Core->IsLoad())
         co_await ReplayGuesses();
@@ -142,8 +146,38 @@ void GameBoard::RestoreChest()
 
 Task<> GameBoard::StartFreshLevel()
 {
+    int rings = GameCenter::Rings >= Hints::RING_NUMBER ? Hints::RING_NUMBER : 0;
+    bool hasChest = false;
+    if (CountTowardsOffer()) {
+        co_await GameDelay(0.65s);
+        if (Platform::Random::Below(0, 10000) >= 5000) {
+            hasChest = co_await Hints::Core->TakeBoxLetter();
+        } else if (co_await Hints::Core->TakeRings()) {
+            Game::MyGame::CurrencyCenter::SetCurrency(CurrencyType::Rings, Hints::RING_NUMBER);
+            rings += Hints::RING_NUMBER;
+        }
+    }
+
+    if (RingScript::IsRings(GameCenter::Rings, rings)) {
+        co_await GameDelay(0.5s);
+        co_await Rings()->Join(rings, true);
+    }
+    if (hasChest)
+        co_await PlaceChest();
     co_await GameStore::Core->SaveAll();
     QuestionSelect(0);
+}
+
+/// Counts this fresh level, and answers whether it is the one to offer a video.
+bool GameBoard::CountTowardsOffer()
+{
+    ++videoAdPopupNumber_;
+    const ServerEvents* server = GameCenter::Server.Get();
+    const bool isDue = current_ >= FirstOfferLevel && server && server->VideoAdsPopup() &&
+                       videoAdPopupNumber_ >= server->VideoAdsOepnPopup();
+    if (isDue)
+        videoAdPopupNumber_ = 0;
+    return isDue;
 }
 
 Task<> GameBoard::PlaceChest()

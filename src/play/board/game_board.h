@@ -5,6 +5,7 @@
 #include "play/keyboard/keyboard.h"
 #include "play/media/photo_content.h"
 #include "play/media/sound_content.h"
+#include "play/rings/ring_script.h"
 
 /// The level screen, in all three game modes. Its set-up, selection, typing and victory have a source file each.
 class GameBoard : public SceneComponent {
@@ -44,6 +45,7 @@ class GameBoard : public SceneComponent {
     /// The flickable round the rows.
     REFERENCE(QQuickItem, ScrollView, scrollView)
     REFERENCE(SelectType, Frame, frame)
+    REFERENCE(RingScript, Rings, rings)
     REFERENCE(Keyboard, Keys, keys)
     REFERENCE(PhotoContent, Photo, photo)
     REFERENCE(SoundContent, Sound, sound)
@@ -81,6 +83,8 @@ public:
     void BlockSelect(int row);
     /// Puts the frame round the selected row and scrolls to it.
     void SelectRow();
+    /// Shows the keys that the selected row has left.
+    void KeyboardDisplay();
 
     // The clue panel.
     /// The enlarged picture is meant to be open.
@@ -116,6 +120,7 @@ private:
     Task<> GenerateRow(int index);
     void RestoreChest();
     Task<> StartFreshLevel();
+    bool CountTowardsOffer();
     Task<> PlaceChest();
     Task<> ReplayGuesses();
     void GridSettings(double extraRows);
@@ -123,13 +128,15 @@ private:
     std::vector<bool> Completions() const;
     void CheckBlockCompleted();
     Task<> NextQuestionManage();
-    void KeyboardDisplay();
     Task<> ScrollByRows(int row);
 
     Task<> ReplyCompare(int index);
     void CountWrongRow(bool wasHalfRight);
 
     Task<> Victory();
+
+    /// The fresh levels since the last offer of a video.
+    static inline int videoAdPopupNumber_ = 0;
 
     std::vector<BlockLetter*> rows_;
     int current_ = 1;

@@ -3,6 +3,7 @@
 #include "play/board/game_board.h"
 #include "play/content/answers.h"
 #include "play/content/word_cross.h"
+#include "play/hints/hints.h"
 #include "play/ports/word_guess_port.h"
 #include "ui/sound/game_sound.h"
 
@@ -115,4 +116,5 @@ void GameBoard::QuestionCompletion()
     ClickPause = true;
     WordCross::Core->QuestionCompletion = Completions();
     GameSound::PlaySFX(SoundPlayer::WORD_SUCCESS);
+    Hints::Core->AutoHelp()->AutoHintLoop();
 }

@@ -4,11 +4,13 @@
 #include "play/board/game_board.h"
 #include "play/campaign/level_script.h"
 #include "play/campaign/win_flags.h"
+#include "play/content/word_cross.h"
 #include "play/ports/calendar_port.h"
 #include "play/ports/ladder_port.h"
 #include "play/ports/piggy_bank_port.h"
 #include "play/ports/word_guess_port.h"
 #include "play/store/game_store.h"
+#include "play/victory/victory_script.h"
 #include "ui/sound/game_sound.h"
 
 using NewGame::DailyGame::GameMode;
@@ -85,8 +87,12 @@ Task<> GameBoard::Victory()
     if (outcome == Outcome::Lost) {
         GameSound::PlayCustomSFX(SoundPlayer::STARTUP_LEVELS, FanfareVolume);
         co_await Delay(1000ms);
+        VictoryScript::Core->Init(true, true, {});
+        VictoryScript::Core->SetVictoryBanner(false);
     } else {
         GameSound::PlayCustomSFX(SoundPlayer::VICTORY_LEVEL, FanfareVolume);
+        VictoryScript::Core->Voice()->Call(true);
         co_await Delay(1500ms);
+        VictoryScript::Core->Init(true, true, WordCross::Core->GetCollect());
     }
 }

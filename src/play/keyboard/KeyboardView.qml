@@ -8,6 +8,7 @@ Keyboard {
 
     // Each key is named this and its letter.
     property string namePrefix: "key."
+    property bool hasBackspace: true
     readonly property var rowLengths: keyCount > 26 ? [12, 11, keyCount - 23] : [10, 9, keyCount - 19]
     readonly property real keyWidth: (width - 24) / rowLengths[0]
     readonly property real keyHeight: 176
@@ -63,7 +64,7 @@ Keyboard {
         y: place.y
         width: root.keyWidth * root.backspaceSpan
         height: root.keyHeight
-        visible: root.keyCount > 0
+        visible: root.hasBackspace && root.keyCount > 0
         silent: true
         onClicked: root.backspaceClicked()
 

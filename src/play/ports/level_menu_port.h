@@ -11,4 +11,8 @@ public:
     virtual void OfferRestart() {}
     /// Opens the share panel for this level, with the default logo and the text that asks for help.
     virtual void AskFriends(const QString& /*title*/, const QString& /*button*/) {}
+    /// A hint costs more than the player has.
+    virtual void OpenShop() {}
+    /// The player is leaving the level: counts towards the next interstitial, or with `noCounting` asks for one.
+    virtual void ShowAds(bool /*noCounting*/) {}
 };

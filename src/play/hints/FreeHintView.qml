@@ -1,0 +1,47 @@
+import QtQuick
+import Velmorinta.Platform
+import Velmorinta.Play
+import Velmorinta.Ui
+
+FreeHint {
+    id: root
+
+    // Room that it takes beside its button, while that is there.
+    property real gap
+    property real presence: isShow || face.locked ? 1 : 0
+
+    width: (face.width + gap) * presence
+    height: face.height
+    button: face
+    onShown: {
+        burst.play()
+        wiggle.restart()
+    }
+
+    Behavior on presence {
+        NumberAnimation { duration: 320; easing.type: Easing.OutCubic }
+    }
+
+    Burst { id: burst; anchors.centerIn: face; width: 480; duration: 800 }
+    HintButtonView {
+        id: face
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        name: "free"
+        hint: HintButton.Free
+        unlockLevel: 4
+        visible: root.presence > 0
+        enabled: root.isShow || locked
+        scale: root.presence
+    }
+    SequentialAnimation {
+        id: wiggle
+
+        loops: 3
+
+        PauseAnimation { duration: 400 }
+        NumberAnimation { target: face; property: "rotation"; to: -9; duration: 70 }
+        NumberAnimation { target: face; property: "rotation"; to: 8; duration: 130 }
+        NumberAnimation { target: face; property: "rotation"; to: 0; duration: 260; easing.type: Easing.OutBack }
+    }
+}

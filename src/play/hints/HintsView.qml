@@ -1,0 +1,67 @@
+import QtQuick
+import Velmorinta.Platform
+import Velmorinta.Play
+import Velmorinta.Ui
+
+// The row of hint buttons, in the strip above the keyboard.
+Hints {
+    id: root
+
+    readonly property alias letterButton: letter
+    readonly property alias eraseButton: erase
+    readonly property alias blastButton: blast
+    readonly property alias wordButton: word
+    readonly property alias freeButton: free
+    readonly property real gap: 64
+
+    ringIcon: "art/currency/ring"
+    blastIcon: "art/currency/blast"
+    wordIcon: "art/currency/word"
+    boxIcon: "art/rewards/chest_1"
+    boxGlow: "art/rewards/star"
+    autoHelp: idleHelp
+    hintMore: fuse
+
+    Row {
+        anchors.centerIn: parent
+        layoutDirection: Display.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+
+        Row {
+            layoutDirection: Display.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+            leftPadding: root.gap / 2
+            rightPadding: root.gap / 2
+            spacing: root.gap
+
+            HintButtonView { id: letter; name: "letter"; hint: HintButton.Letter; unlockLevel: 2 }
+            HintButtonView { id: erase; name: "erase"; hint: HintButton.Erase; unlockLevel: 3 }
+            HintButtonView {
+                id: blast
+
+                name: "blast"
+                hint: HintButton.Blast
+                unlockLevel: 5
+
+                Burst { id: fuse; anchors.centerIn: parent; width: 480 }
+            }
+            HintButtonView { id: word; name: "word"; hint: HintButton.Word; unlockLevel: 8 }
+        }
+        FreeHintView { id: free; gap: root.gap }
+    }
+    AutoHints {
+        id: idleHelp
+
+        anchors.fill: parent
+        active: true
+        startLevel: 1
+        endLevel: 10
+        hand: idleHand
+
+        PointingHand {
+            id: idleHand
+
+            aim: Qt.point(-51, -14)
+
+            Item { objectName: "hint.hand"; width: 1; height: 1 }
+        }
+    }
+}
