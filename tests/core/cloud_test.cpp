@@ -172,6 +172,7 @@ TEST_P(FirstRequestTest, EndsInAnErrorAndIsRepeatedBeforeAnyUpdate)
 
     Fault({{"mode", "none"}});
     SaveAndCheckpoint(2);
+    EXPECT_EQ(GameCenter::Coins, 2) << "the first upload may have arrived, but must not come back as a restore";
     SaveAndCheckpoint(3);
     EXPECT_THAT(Uploads(), ElementsAre("AutoRead 1", "AutoRead 2", "Update 3"));
 }

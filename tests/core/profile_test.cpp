@@ -112,6 +112,19 @@ TEST_F(Profile, RebuildsADamagedFileFromTheStore)
     EXPECT_EQ(File(), R"({"Coins":900,"Rings":3})");
 }
 
+TEST_F(Profile, CatchesUpWithWhatAKillLeftInTheStore)
+{
+    PutFile(GameProfile::ClientID(), R"({"Coins":70,"Gone":1,"Kept":1})");
+    Prefs::Set("ProfileReload", QString("Active"));
+    Prefs::Set("ProfileKeys", QString(R"(["Coins","Gone","Stars_140312"])"));
+    Prefs::Set("Coins", 20);
+    Prefs::Set("Stars_140312", 3);
+    Load();
+    Wait(200ms);
+    EXPECT_EQ(File(), R"({"Coins":20,"Kept":1,"Stars_140312":3})");
+    EXPECT_EQ(Uploads, QStringList{File()});
+}
+
 TEST_F(Profile, DropsAFileWhoseClientIdIsGone)
 {
     PutFile(OtherId, R"({"Coins":70})");
@@ -168,6 +181,10 @@ TEST_F(Profile, ARestoreReplacesTheProfileAndKeepsTypes)
     Wait(3s);
     EXPECT_EQ(File(), R"({"Coins":500,"Text":"7","Real":0.1,"Wide":5000000000})");
     EXPECT_EQ(Uploads, QStringList{File()});
+
+    Load();
+    Wait(1s);
+    EXPECT_EQ(Uploads.size(), 1) << "the next load finds nothing to catch up with";
 }
 
 TEST_F(Profile, ABadBlobChangesNothing)

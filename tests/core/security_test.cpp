@@ -1,5 +1,7 @@
 #include "core/security/device_files.h"
+#include "core/security/media_files.h"
 #include "platform/data/files.h"
+#include "platform/data/resources.h"
 #include "support/sandbox_test.h"
 
 namespace {
@@ -58,6 +60,19 @@ TEST_F(DeviceFiles, APictureIsEncodedByItsExtension)
     }
     Platform::ReplaceFile(GetDevicePath("page.jpg"), "<html>");
     EXPECT_TRUE(ReadTextureFromFile(GetDevicePath("page.jpg")).isNull());
+}
+
+TEST_F(DeviceFiles, MediaAreWrittenAndReadOffTheFrame)
+{
+    const QString path = GetDevicePath("media/file");
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    Await(WritePngAsync(path, picture));
+    EXPECT_TRUE(Platform::ReadFile(path).value().contains("PNG"));
+    EXPECT_EQ(Await(ReadAudioFromFile(path)), "");
+
+    CopyFile(Platform::Resources::FileOf("sound/CLICK"), path);
+    EXPECT_GT(Platform::Clips::Length(Await(ReadAudioFromFile(path))), 0s);
 }
 
 } // namespace

@@ -59,7 +59,7 @@ TEST(CloudJourney, TheMailedCodeLinksAnAddressAndAWinIsUploaded)
     StartAtMenu(player, 3);
     SendAddress(player, "A@b.com");
     player.UntilText("کد ورود به ایمیل ارسال شد!");
-    EXPECT_EQ(player.Events().Mentioning("request", R"("Email":"a@b.com")").size(), 1);
+    EXPECT_EQ(player.Events().Mentioning("request", R"("Bundle":"Velmorinta Game","Email":"a@b.com")").size(), 1);
 
     SendCode(player, "1");
     player.UntilText("کد رو اشتباه وارد کردی!");

@@ -13,6 +13,7 @@ TEST(RemoteConfiguration, IsFetchedOnceAndTheDateIsTrustedAtTheFirstMenu)
     player.Wait(6s);
     EXPECT_THAT(player.Events().Mentioning("request", "bazaar_message.json"), SizeIs(1));
     EXPECT_THAT(player.Events().Mentioning("log", "Callback Time Connected"), SizeIs(1));
+    EXPECT_EQ(player.TextOf("menu.coins"), "50");
 }
 
 TEST(RemoteConfiguration, ArrivesSoonAfterAnOfflineLaunch)

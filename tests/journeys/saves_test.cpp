@@ -1,6 +1,6 @@
 #include "core/security/security.h"
+#include "journeys/setups.h"
 #include "platform/data/files.h"
-#include "support/player.h"
 
 namespace {
 
@@ -36,6 +36,26 @@ TEST(Saves, TheFirstLaunchMakesAProfileThatARestartKeeps)
     player.Wait(3s);
     EXPECT_EQ(player.Get("GameClinetId"), Json(clientId));
     EXPECT_EQ(ProfileOf(player, clientId)["GameRegister"], stamp);
+}
+
+TEST(Saves, AWinJustBeforeAKillStillReachesTheProfile)
+{
+    Player player;
+    StartInLevel(player, 3);
+    player.Wait(4s);
+    const auto clientId = player.Get("GameClinetId").get<QString>();
+    const Json won = CampaignRecord(4);
+    player.Do("solve");
+    for (int step = 0; step < 100 && player.Get("LevelData") != won; ++step)
+        player.Wait(100ms);
+    player.Kill();
+    ASSERT_NE(ProfileOf(player, clientId)["LevelData"], won);
+
+    player.Restart();
+    player.Launch();
+    player.UntilScene("menu");
+    player.Wait(4s);
+    EXPECT_EQ(ProfileOf(player, clientId)["LevelData"], won);
 }
 
 } // namespace

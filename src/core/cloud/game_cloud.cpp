@@ -168,25 +168,29 @@ Task<> GameCloud::UploadLoop()
             CustomCheckpoint();
         if (Utility::TimeNow() > timeCheckpoint_) {
             SetNextCheckpoint();
-            const DataType type = Prefs::HasKey(UnreadKey) ? DataType::AutoRead : DataType::Update;
-            SendRequestToServer(type, std::exchange(cloudData_, {}));
+            const bool isRepeat = Prefs::HasKey(UnreadKey);
+            SendRequestToServer(isRepeat ? DataType::AutoRead : DataType::Update, std::exchange(cloudData_, {}),
+                                isRepeat);
         }
     }
 }
 
-Task<std::optional<GameCloud::DataType>> GameCloud::SendRequestToServer(DataType type, QString data)
+Task<std::optional<GameCloud::DataType>> GameCloud::SendRequestToServer(DataType type, QString data, bool isRepeat)
 {
     co_await WaitUntil([this] { return myCloudResult_ == CloudResult::None; });
     myCloudResult_ = CloudResult::Proccess;
     const auto finish = qScopeGuard([this] { myCloudResult_ = CloudResult::None; });
 
     std::optional<DataType> outcome;
-    if (const std::optional<CloudServerCallback> reply = co_await Exchange(type, data))
+    const std::optional<CloudServerCallback> reply = co_await Exchange(type, data);
+    // The failed request got through after all. Restoring it would undo what has been played since.
+    const bool isOwnOldSave = isRepeat && reply && reply->Restory && reply->ServerId == reply->ClientId;
+    if (reply && !isOwnOldSave)
         outcome = co_await CallbackFromServer(*reply);
 
-    if (outcome)
+    if (outcome || isOwnOldSave)
         Prefs::DeleteKey(UnreadKey);
-    else if (cloudData_.isEmpty())
+    if (!outcome && cloudData_.isEmpty())
         cloudData_ = data;
     co_return outcome;
 }

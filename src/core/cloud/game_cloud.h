@@ -42,7 +42,8 @@ public:
 
     /// Sends one request, after any that is under way, and applies the reply. Gives `Register` when the server kept
     /// this profile, `Restory` when the server's has replaced it, and nothing when the request failed.
-    Task<std::optional<DataType>> SendRequestToServer(DataType type, QString data);
+    /// `isRepeat` marks an "AutoRead" that stands in for a failed one.
+    Task<std::optional<DataType>> SendRequestToServer(DataType type, QString data, bool isRepeat = false);
 
     CloudResult MyCloudResult() const { return myCloudResult_; }
     /// The restores applied in this run.

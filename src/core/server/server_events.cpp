@@ -129,7 +129,9 @@ Task<> ServerEvents::InternetChecking()
             co_await Delay(6s);
         } else {
             co_await Delay(2s);
-            Setup();
+            // Without Persian the first load still waits, and more would only pile up behind it.
+            if (Utility::PersianSupport())
+                Setup();
             co_await Delay(10s);
             isSettled = HasOnlineDocument();
             if (serverLog_ && serverLog_->Offline)

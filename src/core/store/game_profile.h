@@ -24,6 +24,15 @@ void Write(const QString& key, const Platform::Prefs::Value& value, bool importa
 /// As above for a value given as text. One that does not read as its type is dropped.
 void Write(const QString& key, const QString& text, bool important, Type type);
 void Delete(const QString& key);
+
+/// The profile answers no reads: this mirrors the fallback as the key's value and gives it back.
+template <typename Value>
+Value Read(const QString& key, Value fallback)
+{
+    Write(key, fallback, true);
+    return fallback;
+}
+
 bool Exist(const QString& key);
 void Clear();
 

@@ -8,6 +8,8 @@
 #include "platform/device/log.h"
 #include "platform/time/worker.h"
 
+#include <ranges>
+
 namespace Game::Store {
 namespace {
 
@@ -91,6 +93,8 @@ Task<> ProfileKeeper::Load(std::vector<ProfileKeystore::KeyType> defaultKeys)
 
     if (stored && !Prefs::HasKey(ReloadKey))
         Deploy();
+    else
+        CatchUp();
     Prefs::Set(ReloadKey, QString("Active"));
     if (isFileWriteWanted_)
         RequestFileWrite();
@@ -123,11 +127,26 @@ Task<bool> ProfileKeeper::Restore(QString uploaderId, QString blob)
     co_return true;
 }
 
+/// Takes from the key-value store what the file lacks: the writes that still waited when the game was killed.
+void ProfileKeeper::CatchUp()
+{
+    const ProfileMap before = map_;
+    for (const QString& key : mirrored_.All())
+        map_.Put(key, Prefs::Get(key));
+    if (map_ != before) {
+        ++revision_;
+        isFileWriteWanted_ = true;
+    }
+}
+
 /// Each value comes back as a pending write, so a deployment ends with a file write and an upload.
 void ProfileKeeper::Deploy()
 {
     isDeploying_ = !map_.IsEmpty();
-    for (const auto& [key, value] : map_.Entries())
+    const auto entries = map_.Entries();
+    const auto keys = std::views::keys(entries);
+    mirrored_.Replace({keys.begin(), keys.end()});
+    for (const auto& [key, value] : entries)
         std::visit([&key](const auto& held) { GameStore::WriteValue(key, held); }, value);
 }
 
@@ -141,12 +160,16 @@ Task<std::optional<QString>> ProfileKeeper::EncryptedText()
 
 void ProfileKeeper::Write(const QString& key, const ProfileMap::Value& value)
 {
+    mirrored_.Add(key);
     const auto waiting = static_cast<int>(pending_.size()) + 1;
     Queue({key, value}, isDeploying_ ? waiting * 50ms + 150ms : waiting * 150ms + 750ms);
 }
 
 void ProfileKeeper::Delete(const QString& key)
 {
+    // A key that the profile never held may come back as a device-only one, and must not be listed.
+    if (map_.Contains(key))
+        mirrored_.Add(key);
     Queue({key, std::nullopt}, 0s);
 }
 
@@ -154,6 +177,7 @@ void ProfileKeeper::Clear()
 {
     pending_.clear();
     map_ = {};
+    mirrored_.Replace({});
     ++revision_;
     RequestFileWrite();
 }

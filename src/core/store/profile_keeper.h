@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/mirrored_keys.h"
 #include "core/store/profile_keystore.h"
 #include "core/store/profile_map.h"
 #include "platform/time/wait.h"
@@ -39,6 +40,7 @@ private:
     ProfileKeeper();
 
     Task<> UntilLoaded();
+    void CatchUp();
     void Deploy();
 
     Task<> Queue(Change change, Seconds delay);
@@ -51,6 +53,7 @@ private:
 
     Phase phase_ = Phase::Unloaded;
     ProfileMap map_;
+    MirroredKeys mirrored_;
     /// By serial number, and so in the order of the calls.
     std::map<quint64, Change> pending_;
     quint64 lastSerial_ = 0;

@@ -22,6 +22,8 @@ public:
     /// All but the integers that are too wide for the key-value store.
     std::vector<std::pair<QString, Value>> Entries() const;
 
+    bool operator==(const ProfileMap&) const = default;
+
 private:
     Json entries_ = Json::object();
 };

@@ -50,6 +50,8 @@ const LevelStore& Get()
 
 bool NextLevel()
 {
+    // A cloud restore may have replaced the stored record during the level, and a win must not write over it.
+    Record().Load();
     return Record().Save(true);
 }
 
