@@ -39,8 +39,9 @@ TEST(MenuJourney, TheFirstMenuGreetsOnceAndPlayGoesStraightIntoTheLevel)
     player.Until("games.close");
     SettleMenu(player);
     EXPECT_EQ(CountEvents(player, "Cloud_Open"), 1);
-    for (const char* key : {"UpdateResetContent", "CloudStartup", "OtherGames"})
+    for (const char* key : {"UpdateResetContent", "LevelNewVersion2", "CloudStartup", "OtherGames"})
         EXPECT_EQ(player.Get(key), 1) << key;
+    EXPECT_EQ(player.Get("story_opening"), 1000);
     EXPECT_FALSE(player.Get("VisitTime").is_null()) << "the trusted date was not active";
 
     player.Tap("menu.play");

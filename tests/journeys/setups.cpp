@@ -12,9 +12,15 @@ constexpr std::array OneTimeMarks{
 
 /// The controls that put away a start-up window, in the order in which they are tried.
 constexpr std::array Dismissals{
-    "sheet.return",   "reward.verify",       "dialog.close",     "dialog.cancel",     "dialog.verify",
-    "games.close",    "tutorial.picture.ok", "tutorial.keys.ok", "intro.calendar.ok", "intro.guess.ok",
-    "intro.piggy.ok", "rate.close",          "invite.close",
+    "sheet.return",        "reward.verify",       "dialog.close",       "dialog.cancel",     "dialog.verify",
+    "games.close",         "tutorial.picture.ok", "tutorial.keys.ok",   "intro.calendar.ok", "intro.guess.ok",
+    "intro.piggy.ok",      "rate.close",          "invite.close",       "story.close",       "talk.continue",
+    "tutorial.rings.next", "pictureChest.close",  "pictureChest.box.0", "picture.reward",
+};
+
+constexpr std::array Talks{
+    "story_opening", "story_samovar", "story_carpet",     "story_astrolabe", "story_tar",  "story_mirror",
+    "story_vase",    "story_khatam",  "story_gramophone", "story_rhyton",    "story_book",
 };
 
 struct Screen {
@@ -53,6 +59,8 @@ void PutAtLevel(Player& player, int level)
     player.Set("LevelData", CampaignRecord(level));
     for (const char* key : OneTimeMarks)
         player.Set(key, 1);
+    for (const char* talk : Talks)
+        player.Set(talk, 1000);
     player.Set("MenuTurorial", 99);
     player.Set("Turorial", 999);
     player.Set("Rating", -50);

@@ -13,7 +13,7 @@ Scene {
     PageMenu {
         id: pageMenu
 
-        onFirstLevelChosen: bar.StartGame()
+        onFirstLevelChosen: gamePuzzle.StartGame()
     }
 
     Backdrop { source: "art/backgrounds/shop" }
@@ -21,21 +21,21 @@ Scene {
         visible: pageMenu.firstMenu
         pages: pageMenu
         cloud: cloudScript
+        hasNewStory: antiquesScript.menuRead
+        onAntiquesClicked: antiquesScript.Open(false)
 
-        ShortcutColumn {}
+        ShortcutColumn {
+            StoryBadge { objectName: "menu.story"; antiques: antiquesScript }
+        }
         ShortcutColumn { atRight: true }
     }
-    Item {
-        objectName: "page.level"
-        anchors.fill: parent
-        visible: pageMenu.puzzleMenu
+    GamePuzzleView {
+        id: gamePuzzle
 
-        Button {
-            objectName: "level.play"
-            anchors.centerIn: parent
-            text: "شروع مرحله"
-            onClicked: if (!menu.isMenuOpen) bar.StartGame()
-        }
+        shown: pageMenu.puzzleMenu
+        pictureChest: pictureChestScreen
+        keyChest: keyChestScreen
+        antiques: antiquesScript
     }
 
     MenuBarView {
@@ -51,7 +51,43 @@ Scene {
 
         z: 21
         menuTop: bar.animator
+        gameStory: storyManager
+        storyTitle: antiquesScript.storyTitle
+        onDialogsCompleted: sequenceId => gamePuzzle.OnDialogCollect(sequenceId)
     }
+    LevelRewardView {
+        id: pictureChestScreen
+
+        objectName: "pictureChest"
+        z: 42
+        title: "جایزهٔ فصل"
+        settingsTable: "chests/picture"
+        chest: "art/rewards/chest_4"
+        background: "art/backgrounds/reward_vip"
+    }
+    LevelRewardView {
+        id: keyChestScreen
+
+        objectName: "keyChest"
+        z: 42
+        title: "صندوقچه شانس"
+        settingsTable: "chests/keys"
+    }
+    StoryManager { id: storyManager }
+    TalkManagerView {
+        id: talks
+
+        z: 44
+        onSceneEvent: action => {
+            switch (action) {
+            case "ReadLastStory": antiquesScript.OnReadLastStory(); break
+            case "OpenAntiques": antiquesScript.Open(true); break
+            case "Continue": talks.SetContinue(); break
+            default: console.warn("No scene event is named", action)
+            }
+        }
+    }
+    AntiquesScriptView { id: antiquesScript; z: 46 }
     GameShopXView { z: 60 }
     GameShopManagerView { z: 61 }
     CoinsScriptView {}

@@ -5,6 +5,11 @@ import Velmorinta.Meta
 MenuManager {
     id: root
 
+    required property StoryManager gameStory
+    property alias storyTitle: ringsTutorial.storyTitle
+
+    signal dialogsCompleted(int sequenceId)
+
     anchors.fill: parent
     dailyGameRun: calendarIntro
     dailyPasswordRun: guessIntro
@@ -19,11 +24,13 @@ MenuManager {
         panel: ratePrompt
     }
     settings: MenuDisplay {
+        gameStory: root.gameStory
         dailyBonusLevel: 12
         spinnerLevel: 9
         tutorials: [
             DisplayTutorials { level: 2; main: pictureTutorial },
-            DisplayTutorials { level: 4; main: keysTutorial }
+            DisplayTutorials { level: 4; main: keysTutorial },
+            DisplayTutorials { level: 8; main: ringsTutorial }
         ]
         invite: [
             DisplayTutorials { name: "InviteFriends"; level: 20; main: invitation }
@@ -51,6 +58,11 @@ MenuManager {
         title: "کلید و صندوقچه"
         picture: "art/rewards/chest_2"
         text: "هر مرحله یک <b>کلید</b> هم به تو می‌دهد. نوار کلیدها که پر شد، صندوقچه را باز کن!"
+    }
+    RingsTutorial {
+        id: ringsTutorial
+
+        onCompletedDialogs: sequenceId => root.dialogsCompleted(sequenceId)
     }
     IntroWindow {
         id: calendarIntro

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/properties.h"
+#include "meta/story/story_manager.h"
 
 #include <QQmlListProperty>
 #include <QQuickItem>
@@ -24,6 +24,7 @@ class MenuDisplay : public QObject {
     Q_PROPERTY(QQmlListProperty<DisplayTutorials> tutorials READ TutorialsProperty FINAL)
     Q_PROPERTY(QQmlListProperty<DisplayTutorials> invite READ InviteProperty FINAL)
 
+    REFERENCE(Game::Story::StoryManager, GameStory, gameStory)
     PUBLISHED(int, DailyBonusLevel, dailyBonusLevel)
     PUBLISHED(int, SpinnerLevel, spinnerLevel)
 

@@ -21,6 +21,12 @@ void MenuManager::OnStart()
     Startup();
 }
 
+void MenuManager::PlayMenuTop(const QString& state)
+{
+    if (Core)
+        Core->MenuTop()->Play(state);
+}
+
 Task<bool> MenuManager::ReadyUpdate()
 {
     const bool isPending = GameCenter::Server && GameCenter::Server->ReadyUpdate();

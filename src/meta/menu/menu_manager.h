@@ -28,6 +28,9 @@ public:
     /// False when there is no menu.
     static bool IsBusy() { return Core && Core->IsMenuOpen(); }
 
+    /// "Show" or "Hide"; nothing when there is no menu.
+    static void PlayMenuTop(const QString& state);
+
     /// Offers a pending update, once in a run. True when the player takes it, so that the level must not start.
     Task<bool> ReadyUpdate();
     Q_INVOKABLE void OpenApp();
@@ -47,6 +50,10 @@ private:
     Task<> AwaitArrival();
     void BeginVisit();
     Task<> ShowTutorial();
+    Task<> OfferStory();
+    /// Keeps a story until the player comes to the level page.
+    Task<> StoryWait();
+    Task<> TellStory();
     Task<> AwaitDailyVictory();
     /// True when a mode was introduced.
     Task<bool> IntroduceDailyMode();

@@ -5,6 +5,7 @@
 #include "core/hub/app_bookkeeping.h"
 #include "core/ports/menu_port.h"
 #include "core/server/server_events.h"
+#include "meta/antiques/antiques_script.h"
 #include "meta/menu/menu_manager.h"
 #include "meta/menu/menu_rules.h"
 #include "meta/menu/page_menu.h"
@@ -16,9 +17,11 @@
 #include "play/currency/currency_center.h"
 #include "play/ports/calendar_port.h"
 #include "play/ports/word_guess_port.h"
+#include "ui/back_key/escape_manager.h"
 #include "ui/shell/message_manager.h"
 
 using namespace Platform;
+using Game::Story::StoryManager;
 using GameCenter::Store::LoadGame;
 using GameCenter::Store::SaveGame;
 using NewGame::DailyGame::GameMode;
@@ -31,6 +34,7 @@ Task<> MenuManager::Startup()
     co_await AwaitArrival();
     BeginVisit();
     co_await ShowTutorial();
+    co_await OfferStory();
     co_await AwaitDailyVictory();
     if (co_await IntroduceDailyMode())
         co_return;
@@ -72,6 +76,42 @@ Task<> MenuManager::ShowTutorial()
     SaveGame(LastShownKey, *due);
     visit_.CanInvite = false;
     co_await Delay(200ms);
+}
+
+Task<> MenuManager::OfferStory()
+{
+    if (!StoryManager::CheckStory())
+        co_return;
+    const MenuPage page = GameCenter::LevelPage;
+    if (page != MenuPage::Puzzle && page != MenuPage::Level && visit_.Level > 1) {
+        StoryWait();
+        co_return;
+    }
+
+    const Hold backKey = EscapeManager::Pause();
+    co_await TellStory();
+    co_await Delay(100ms);
+}
+
+Task<> MenuManager::StoryWait()
+{
+    co_await GameDelay(0.5s);
+    co_await WaitUntil([] { return GameCenter::LevelPage == MenuPage::Puzzle; });
+    if (!StoryManager::CheckStory())
+        co_return;
+
+    SetIsMenuOpen(true);
+    const auto release = qScopeGuard([this] { SetIsMenuOpen(false); });
+    // A win that was left uncollected begins on the same page, and comes first.
+    co_await WaitUntil([] { return !WinFlags::VictoryPause; });
+    const Hold backKey = EscapeManager::Pause();
+    co_await TellStory();
+}
+
+Task<> MenuManager::TellStory()
+{
+    co_await Settings()->GameStory()->CallStory();
+    co_await WaitUntil([] { return !AntiquesScript::IsShown(); });
 }
 
 Task<> MenuManager::AwaitDailyVictory()
