@@ -111,7 +111,7 @@ TEST_F(TalkTest, GoesOnPastBadNumbersAndRepeatsNoEventWhenReopened)
     Ship(R"({"Story": [{"Talk": "a    b", "Character": 9, "Object": 4, "StartupEvent": 2, "Button": "***"},
                        {"Talk": "second", "Event": 1, "Reward": {"Coins": 5}}, {"Talk": "last"}]})");
     QStringList happened;
-    QObject::connect(Talks, &TalkManager::sceneEvent, [&happened](const QString& action) { happened << action; });
+    QObject::connect(Teller, &TalkManager::sceneEvent, [&happened](const QString& action) { happened << action; });
     Teller->RewardCallback = [&happened](const RewardMap&, int) { happened << "reward"; };
     TalkScript* view = Teller->Talk();
 

@@ -17,7 +17,7 @@ LevelReward {
     chestRoot: chests
     rewardRoot: rewards
     coinPack: pack
-    collects: ["coin", "ring", "letter", "erase", "blast", "word"].map(name => "art/currency/" + name)
+    collects: ["art/currency/coin", "art/currency/ring", "art/currency/letter", "art/currency/erase", "art/currency/blast", "art/currency/word"]
     getSound: "sound/REWARD_OPEN"
     collectSound: "sound/PIECE_LAND"
     rewardCollect: Component {

@@ -9,7 +9,7 @@ FadeGroup {
 
     required property PuzzleSystem puzzle
 
-    shade: "#F0140A04"
+    shade: Theme.night
     onVisibleChanged: if (visible) unveiling.restart()
 
     Connections {

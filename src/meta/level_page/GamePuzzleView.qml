@@ -40,7 +40,7 @@ GamePuzzle {
             id: picture
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 230 + page.air * 2
+            y: 250 + page.air * 2
             puzzleReward: root.pictureChest
             sky: page
             start: pieceStart
@@ -48,7 +48,7 @@ GamePuzzle {
         KeysSystemView {
             id: keys
 
-            anchors { horizontalCenter: parent.horizontalCenter; top: picture.bottom; topMargin: 90 + page.air }
+            anchors { horizontalCenter: parent.horizontalCenter; top: picture.bottom; topMargin: 120 + page.air }
             levelReward: root.keyChest
             sky: page
             start: keyStart
@@ -56,7 +56,7 @@ GamePuzzle {
         Item {
             id: door
 
-            anchors { horizontalCenter: parent.horizontalCenter; top: keys.bottom; topMargin: 130 + page.air }
+            anchors { horizontalCenter: parent.horizontalCenter; top: keys.bottom; topMargin: 150 + page.air }
             width: 760
             height: 250
 

@@ -73,6 +73,16 @@ std::vector<QPainterPath> Outlines(const QRectF& board, int count)
     return outlines;
 }
 
+void PaintPiece(QPainter& painter, const QPainterPath& outline, const QBrush& face)
+{
+    painter.fillPath(outline, face);
+    // A lit edge inside the cut makes the piece stand out on a dark picture too.
+    painter.setClipPath(outline);
+    painter.strokePath(outline.translated(3, 4), QPen(QColor(0xFF, 0xF7, 0xE3, 120), 7));
+    painter.setClipping(false);
+    painter.strokePath(outline, QPen(QColor(0x2B, 0x17, 0x0C, 190), 5));
+}
+
 } // namespace
 
 Jigsaw::Jigsaw(QQuickItem* parent) : RasterItem(parent)
@@ -107,10 +117,8 @@ Platform::RasterItem::Raster Jigsaw::Draw(double pixelsPerUnit)
         for (const QPainterPath& outline : outlines)
             painter.strokePath(outline, QPen(QColor(0xB8, 0x93, 0x55), 4));
     }
-    for (int piece = std::max(First(), 0); piece < std::min(End(), Count()); ++piece) {
-        painter.fillPath(outlines[piece], face);
-        painter.strokePath(outlines[piece], QPen(QColor(0x2B, 0x17, 0x0C, 150), 5));
-    }
+    for (int piece = std::max(First(), 0); piece < std::min(End(), Count()); ++piece)
+        PaintPiece(painter, outlines[piece], face);
     painter.end();
     return {image, boundingRect()};
 }

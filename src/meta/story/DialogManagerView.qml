@@ -1,5 +1,4 @@
 import QtQuick
-import Velmorinta.Platform
 import Velmorinta.Ui
 import Velmorinta.Meta
 
@@ -15,12 +14,7 @@ DialogManager {
     dialogSound: "sound/TALK"
 
     data: [
-        Rectangle {
-            anchors.fill: parent
-            color: "#E0140A04"
-
-            Blocker {}
-        },
+        TalkStage {},
         Item { id: stack; anchors.fill: parent },
         Escape { panel: root; onEscaped: root.Completed() }
     ]

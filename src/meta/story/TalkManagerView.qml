@@ -8,11 +8,11 @@ TalkManager {
     talkRoot: panel
     talk: line
 
-    FadeGroup {
+    TalkStage {
         id: panel
 
         objectName: "talk"
-        shade: "#E0140A04"
+        visible: false
 
         WindowsPanel {}
         TalkScript {
