@@ -45,10 +45,11 @@ Item {
                 source: "art/ornaments/corner"
             }
         },
-        Item {
+        Rectangle {
             id: inside
 
             anchors { fill: parent; margins: root.border }
+            color: Theme.lapis
         }
     ]
 }
