@@ -3,6 +3,7 @@
 #include "platform/data/settings.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_push.h"
+#include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/desktop_store_apps.h"
 #include "platform/desktop/simulated_store.h"
 #include "platform/device/device.h"
@@ -45,6 +46,8 @@ void ChangeWorld(Sandbox& sandbox, const QString& name, const Json& value)
         Desktop::DesktopStoreApps::OtherApps = value.get<std::vector<QString>>();
     } else if (name == "ads") {
         Desktop::SimulatedAdSupply = ParseAdSupply(value.get<QString>());
+    } else if (name == "sharing") {
+        Desktop::DesktopShareSheet::Works = value.get<bool>();
     } else if (name == "push") {
         Desktop::DesktopPush::Deliver(value.get<PushMessage>());
     } else if (name == "settings") {

@@ -13,5 +13,8 @@ Scene {
     ServerEvents {}
     CloudManager {}
     PushInit {}
+    NotificationCall {}
+    GameShare {}
     GameSettingsView {}
+    GameSocialView {}
 }

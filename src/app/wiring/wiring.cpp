@@ -8,14 +8,16 @@
 #include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_billing.h"
 #include "platform/desktop/desktop_links.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_push.h"
+#include "platform/desktop/desktop_share_sheet.h"
 #include "platform/desktop/desktop_store_apps.h"
 #include "platform/device/port.h"
 #include "play/board/live_board_port.h"
 #include "play/victory/live_victory_port.h"
+#include "shop/ads/live_ads_port.h"
 #include "shop/catalogue/sku_loader.h"
 #include "shop/payment/shop_ports.h"
-#include "shop/ads/live_ads_port.h"
 #include "ui/localization/font_assets.h"
 #include "ui/shell/shell_ports.h"
 
@@ -30,6 +32,8 @@ void InstallPorts()
     Port<Platform::PushPort>::Install<Platform::Desktop::DesktopPush>();
     Port<Platform::MediationAdsPort>::Install<Platform::Desktop::DesktopMediationAds>();
     Port<Platform::SecondAdsPort>::Install<Platform::Desktop::DesktopSecondAds>();
+    Port<Platform::NotificationsPort>::Install<Platform::Desktop::DesktopNotifications>();
+    Port<Platform::ShareSheetPort>::Install<Platform::Desktop::DesktopShareSheet>();
     Platform::Desktop::InstallAnalytics();
 
     // What the core asks of the layers above it.

@@ -10,6 +10,7 @@
 #include "meta/menu/page_menu.h"
 #include "meta/ports/storefront_port.h"
 #include "meta/settings/game_settings.h"
+#include "meta/share/game_share.h"
 #include "platform/data/prefs.h"
 #include "platform/data/settings.h"
 #include "platform/device/log.h"
@@ -98,6 +99,12 @@ void GameLaunch::Setting()
 {
     if (GameSettings::Core)
         GameSettings::Core->Open();
+}
+
+void GameLaunch::LevelShare()
+{
+    if (GameShare::Core)
+        GameShare::Core->ShareLevel(Game::Share::Target::AllApp);
 }
 
 void GameLaunch::CloseCanvas(QQuickItem* panel)

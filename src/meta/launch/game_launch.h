@@ -21,6 +21,8 @@ public:
     Q_INVOKABLE static void HomeMenu();
     Q_INVOKABLE static void OpenShop();
     Q_INVOKABLE static void Setting();
+    /// Shares the screen as it is, to any app.
+    Q_INVOKABLE static void LevelShare();
     Q_INVOKABLE static void CloseCanvas(QQuickItem* panel);
 
 private:

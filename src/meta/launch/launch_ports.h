@@ -5,6 +5,7 @@
 #include "meta/launch/game_sync.h"
 #include "meta/menu/menu_bar.h"
 #include "meta/settings/game_settings.h"
+#include "meta/share/game_social.h"
 #include "play/ports/level_menu_port.h"
 #include "ui/ports/launch_port.h"
 #include "ui/ports/shop_port.h"
@@ -41,6 +42,12 @@ public:
     {
         if (GameSettings::Core)
             GameSettings::Core->RestartGameLevel(GameSettings::GetRestartGame());
+    }
+
+    void AskFriends(const QString& title, const QString& button) override
+    {
+        GameSocial::SetLogo();
+        GameSocial::Open(GameSocial::Kind::Level, title, GameSocial::GetAsk(), button);
     }
 };
 

@@ -111,5 +111,6 @@ MenuManager {
         text: "جدول با هم‌فکری شیرین‌تر است. دوستانت را هم به عتیقه‌فروشی دعوت کن!"
         action: "دعوت"
         actionIcon: "art/icons/friends"
+        onAccepted: root.Invite()
     }
 }

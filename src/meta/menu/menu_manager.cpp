@@ -4,6 +4,7 @@
 #include "core/ports/menu_port.h"
 #include "core/ports/payments_port.h"
 #include "core/server/server_events.h"
+#include "meta/settings/game_settings.h"
 #include "platform/device/log.h"
 #include "ui/shell/message_manager.h"
 
@@ -55,6 +56,11 @@ void MenuManager::OpenApp()
 {
     Port<PaymentsPort>()->OpenStorePage();
     ServerEvents::SendEvents(GA_EventType::App, "OPEN_APP_MENU");
+}
+
+void MenuManager::Invite()
+{
+    GameSettings::GameSahreInvite();
 }
 
 DisplayTutorials* MenuManager::GetTurorials(const QList<DisplayTutorials*>& list, int level)

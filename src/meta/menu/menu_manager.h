@@ -34,6 +34,7 @@ public:
     /// Offers a pending update, once in a run. True when the player takes it, so that the level must not start.
     Task<bool> ReadyUpdate();
     Q_INVOKABLE void OpenApp();
+    Q_INVOKABLE static void Invite();
 
 private:
     /// What the steps of one start-up share.
@@ -54,6 +55,7 @@ private:
     /// Keeps a story until the player comes to the level page.
     Task<> StoryWait();
     Task<> TellStory();
+    Task<> CollectUpdateBonus();
     Task<> AwaitDailyVictory();
     /// True when a mode was introduced.
     Task<bool> IntroduceDailyMode();

@@ -6,10 +6,12 @@
 #include "core/ports/menu_port.h"
 #include "core/server/server_events.h"
 #include "meta/antiques/antiques_script.h"
+#include "meta/gifts/update_bonus.h"
 #include "meta/menu/menu_manager.h"
 #include "meta/menu/menu_rules.h"
 #include "meta/menu/page_menu.h"
 #include "meta/menu/panel_waits.h"
+#include "meta/share/game_social.h"
 #include "platform/data/prefs.h"
 #include "platform/device/log.h"
 #include "play/campaign/level_script.h"
@@ -25,9 +27,11 @@ using Game::Story::StoryManager;
 using GameCenter::Store::LoadGame;
 using GameCenter::Store::SaveGame;
 using NewGame::DailyGame::GameMode;
+namespace UpdateBonus = Game::MyGame::Shop::UpdateBonus;
 
 Task<> MenuManager::Startup()
 {
+    UpdateBonus::GetBonus(true);
     SetIsMenuOpen(true);
     const auto release = qScopeGuard([this] { SetIsMenuOpen(false); });
 
@@ -35,6 +39,7 @@ Task<> MenuManager::Startup()
     BeginVisit();
     co_await ShowTutorial();
     co_await OfferStory();
+    co_await CollectUpdateBonus();
     co_await AwaitDailyVictory();
     if (co_await IntroduceDailyMode())
         co_return;
@@ -112,6 +117,15 @@ Task<> MenuManager::TellStory()
 {
     co_await Settings()->GameStory()->CallStory();
     co_await WaitUntil([] { return !AntiquesScript::IsShown(); });
+}
+
+Task<> MenuManager::CollectUpdateBonus()
+{
+    if (!UpdateBonus::ReadyForReward)
+        co_return;
+    visit_.CanInvite = false;
+    co_await UpdateBonus::GetBonus();
+    co_await Delay(300ms);
 }
 
 Task<> MenuManager::AwaitDailyVictory()
@@ -222,6 +236,7 @@ Task<> MenuManager::ShowInvitation()
     co_await ShowUntilClosed(invite->Main());
     co_await Delay(100ms);
     SaveGame(invite->Name(), 1);
+    co_await WaitUntil([] { return !GameSocial::IsOpen(); });
     co_await Delay(200ms);
     Log::Info("Social Panel Cloded!");
 }

@@ -84,6 +84,7 @@ GameSettings {
                         objectName: "settings.share"
                         icon: "art/icons/share"
                         text: Display.rightToLeft ? "معرفی بازی" : "Share"
+                        onClicked: root.GameSahre()
                     }
                     Entry {
                         objectName: "settings.support"

@@ -3,14 +3,17 @@
 #include "core/hub/game_center.h"
 #include "core/hub/market_type.h"
 #include "core/ports/ads_port.h"
+#include "core/ports/board_port.h"
 #include "core/ports/payments_port.h"
 #include "core/server/server_events.h"
 #include "core/time/game_time.h"
 #include "core/timers/game_timer.h"
 #include "meta/menu/menu_manager.h"
+#include "meta/share/game_social.h"
 #include "platform/data/settings.h"
 #include "platform/device/device.h"
 #include "platform/services/links.h"
+#include "platform/widgets/markup.h"
 #include "play/store/game_store.h"
 #include "ui/shell/message_manager.h"
 #include "ui/sound/audio_switches.h"
@@ -57,6 +60,18 @@ void NoteStoreVisit(const QString& event)
 {
     Port<AdsPort>()->PauseInterstitialAds();
     ServerEvents::SendEvents(GA_EventType::App, event);
+}
+
+void NoteSharePanel(const QString& event)
+{
+    ServerEvents::SendEvents(GA_EventType::Social, event, Port<BoardPort>()->QuestionId());
+}
+
+void InviteToGame(const QString& event)
+{
+    GameSocial::SetLogo();
+    GameSocial::Open(GameSocial::Kind::Game);
+    NoteSharePanel(event);
 }
 
 QString SupportSubject()
@@ -197,6 +212,39 @@ void GameSettings::OpenOtherApp(const QString& name)
     NoteStoreVisit(name + "App");
     Port<PaymentsPort>()->OpenPackagePage(
         Platform::Settings::Value("OtherApps").at(name.toStdString()).get<QString>());
+}
+
+void GameSettings::GameSahre()
+{
+    InviteToGame("OPEN_GAME");
+}
+
+void GameSettings::GameSahreInvite()
+{
+    InviteToGame("OPEN_INVITE");
+}
+
+void GameSettings::GameSahreInviteStory()
+{
+    GameSocial::SetLogo("StoryLogo");
+    GameSocial::Open(GameSocial::Kind::Game, "دوست یا خانوادهی اهل معما و ماجراجویی داری؟ بازی رو بهش معرفی کن",
+                     "🧩 آماده حل معما، ماجراجویی و کشف رازهای هیجانانگیز هستی؟", GameSocial::SendLabel);
+    NoteSharePanel("OPEN_INVITE_STORY");
+}
+
+void GameSettings::GameFriendsSahre(const QString& code)
+{
+    const QString shownCode = "<color=#000000>" + Platform::Markup::Escape(code) + "</color>";
+    GameSocial::SetLogo();
+    GameSocial::Open(GameSocial::Kind::Game, QString("کد %1 را برای دوستانت بفرسـت").arg(shownCode),
+                     QString("کد ورود %1 رو تو بخش بازی با دوستان وارد کن ببینم کی میتونه حلش کنه[1]").arg(code));
+}
+
+void GameSettings::GamePasswordStatsSahre()
+{
+    GameSocial::SetLogo();
+    GameSocial::Open(GameSocial::Kind::Level, "آمـار بـازی را برای بقیـه بفرسـت",
+                     "این آمار پیشرفت من تو بازی چالش Velmorinta هستش");
 }
 
 void GameSettings::ContactByGeneral()

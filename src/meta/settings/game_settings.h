@@ -46,6 +46,13 @@ public:
     Q_INVOKABLE void OnPellucast() { OpenOtherApp("Pellucast"); }
     Q_INVOKABLE void OnMistlarken() { OpenOtherApp("Mistlarken"); }
 
+    // The ways into the share panel.
+    Q_INVOKABLE static void GameSahre();
+    Q_INVOKABLE static void GameSahreInvite();
+    static void GameSahreInviteStory();
+    static void GameFriendsSahre(const QString& code);
+    static void GamePasswordStatsSahre();
+
     Q_INVOKABLE void ContactByGeneral();
     Q_INVOKABLE void ContactByShop(const QString& id);
 
