@@ -5,6 +5,7 @@
 #include "core/store/game_profile.h"
 #include "platform/data/files.h"
 #include "platform/desktop/desktop_analytics.h"
+#include "platform/device/app_events.h"
 #include "support/sandbox_test.h"
 
 namespace {
@@ -114,6 +115,19 @@ TEST_F(CloudTest, UploadsTheNewestProfileAtACheckpointAndAgainAfterAFailure)
     Checkpoint();
     Checkpoint();
     EXPECT_THAT(Uploads(), ElementsAre("AutoRead 1", "Update 3", "Update 3"));
+}
+
+TEST_F(CloudTest, LoadsOfTheServersScenesForceACheckpoint)
+{
+    Fault({{"mode", "patch"}, {"body", {{"ServerUpdate", {{"Scene", {3}}}}}}});
+    GameCenter::Coins = 1;
+    Link();
+    GameCenter::Coins = 2;
+    for (const auto& [scene, uploads] : {std::pair(2, 1U), std::pair(3, 1U), std::pair(3, 2U)}) {
+        emit Platform::AppEvents::Instance() -> SceneLoaded(scene);
+        Wait(4s);
+        EXPECT_EQ(Uploads().size(), uploads);
+    }
 }
 
 TEST_F(CloudTest, ARestoreIsNotUndoneByAnOlderProfile)

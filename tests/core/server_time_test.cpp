@@ -38,6 +38,22 @@ TEST_F(ServerTimeTest, RunsOnFromTheServersTimeAndRefreshesAfterHalfAnHour)
     }
 }
 
+TEST_F(ServerTimeTest, FollowsAChangedDeviceClockOnlyOnce)
+{
+    Box.Server().Switch("fault", {{"mode", "fail"}});
+    ServerTime::ServerTimeStartup();
+    EXPECT_EQ(Clock.GetLocalNow().Year(), 2025);
+    Wait(1s);
+    Box.Step(1800s);
+
+    for (const int year : {2020, 2010}) {
+        Box.SetNow(DateTime(year, 6, 1).ToQDateTime());
+        Clock.RefreshServerTime();
+        Wait(1s);
+        EXPECT_EQ(Clock.GetLocalNow().Year(), 2020);
+    }
+}
+
 TEST_F(ServerTimeTest, ChangesNothingUnlessTheLocalTimeReads)
 {
     for (const char* local : {"", "soon", "2030/01/01 10:00:00", "2030-13-01 10:00:00"}) {

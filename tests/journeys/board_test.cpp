@@ -59,6 +59,16 @@ TEST(Board, ANearlyRightAnswerKeepsItsRightLettersOverARelaunch)
     EXPECT_EQ(Shown(player, 1, 7), "هندوا-ه");
 }
 
+TEST(Board, AWinDoesNotUndoACampaignRestoredDuringTheLevel)
+{
+    Player player;
+    StartInLevel(player, 3);
+    player.Set("LevelData", CampaignRecord(40));
+    player.Do("solve");
+    player.Wait(2s);
+    EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(41)));
+}
+
 TEST(Board, APictureComesFromTheSecondMirrorOrIsExplained)
 {
     Player player;

@@ -31,6 +31,16 @@ TEST(RemoteConfiguration, ArrivesSoonAfterAnOfflineLaunch)
     EXPECT_THAT(player.Events().Mentioning("log", "OFFLINE LOAD EVENT"), SizeIs(1));
 }
 
+TEST(RemoteConfiguration, OffersNoVideoOffline)
+{
+    Player player;
+    player.World("online", false);
+    StartInLevel(player, 8);
+    player.Wait(12s);
+    EXPECT_TRUE(player.CanTap("hint.letter"));
+    EXPECT_FALSE(player.Sees("hint.free"));
+}
+
 TEST(RemoteConfiguration, ShowsTheServersMessageAndOpensItsLink)
 {
     const Json message{{"Title", "خبر تازه"},

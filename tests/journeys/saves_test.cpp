@@ -27,7 +27,8 @@ TEST(Saves, TheFirstLaunchMakesAProfileThatARestartKeeps)
     Json profile = ProfileOf(player, clientId);
     EXPECT_EQ(profile["Coins"], Json(20));
     EXPECT_EQ(profile["GameRegister"], stamp);
-    for (const char* deviceOnly : {"GameClinetId", "ProfileReload", "TermsOfService", "UpdateResetContent"})
+    for (const char* deviceOnly :
+         {"GameClinetId", "ProfileReload", "ProfileKeys", "TermsOfService", "UpdateResetContent"})
         EXPECT_FALSE(profile.contains(deviceOnly)) << deviceOnly;
 
     player.Restart("2025-03-04T09:00:00");
@@ -36,6 +37,22 @@ TEST(Saves, TheFirstLaunchMakesAProfileThatARestartKeeps)
     player.Wait(3s);
     EXPECT_EQ(player.Get("GameClinetId"), Json(clientId));
     EXPECT_EQ(ProfileOf(player, clientId)["GameRegister"], stamp);
+}
+
+TEST(Saves, ASpendIsStoredAtOnceAndReachesTheFileSoonAfter)
+{
+    Player player;
+    player.Set("Coins", 120);
+    player.Set("H_Letter", 0);
+    StartInLevel(player, 2);
+    player.Wait(4s);
+    const auto clientId = player.Get("GameClinetId").get<QString>();
+    player.Tap("hint.letter");
+    EXPECT_EQ(player.Get("Coins"), 20);
+    EXPECT_EQ(ProfileOf(player, clientId)["Coins"], 120);
+
+    player.Wait(3s);
+    EXPECT_EQ(ProfileOf(player, clientId)["Coins"], 20);
 }
 
 TEST(Saves, AWinJustBeforeAKillStillReachesTheProfile)
