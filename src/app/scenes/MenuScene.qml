@@ -4,6 +4,7 @@ import Velmorinta.Ui
 import Velmorinta.Play
 import Velmorinta.Meta
 import Velmorinta.Shop
+import Velmorinta.Daily
 
 Scene {
     GameLaunch { id: gameLaunch }
@@ -37,6 +38,7 @@ Scene {
         keyChest: keyChestScreen
         antiques: antiquesScript
     }
+    DailyGameView { visible: pageMenu.dailyGameMenu }
 
     MenuBarView {
         id: bar

@@ -3,6 +3,7 @@
 #include "core/events/analytics_activator.h"
 #include "core/hub/game_startup.h"
 #include "core/server/server_time.h"
+#include "daily/calendar/live_calendar_port.h"
 #include "meta/launch/launch_ports.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_analytics.h"
@@ -50,6 +51,7 @@ void InstallPorts()
     Port<ShopPort>::Install<LaunchPorts::Shop>();
 
     // What the level screen asks.
+    Port<CalendarPort>::Install<NewGame::DailyGame::DailyGame::LiveCalendarPort>();
     Port<LevelMenuPort>::Install<LaunchPorts::LevelMenu>();
 
     // What the menu asks.

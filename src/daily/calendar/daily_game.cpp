@@ -59,9 +59,7 @@ Task<> DailyGame::Init()
     buildDay_.Init(GAME_SERVER->StartParse, Game::Utility::TimeNow());
     CalendarSaves::NoteVisit(buildDay_.GetNow());
     // A win is shown in its own month, even when the day has turned since.
-    buildDay_.CustomDate(STARTUP_VICTORY ? CALENDAR_LEVEL.ToNumber() : CalendarSaves::SelectMonth());
-    // From the month's first day, a step forward never overshoots today.
-    buildDay_.CustomDate(buildDay_.GetNow().MonthKey() * 100 + 1);
+    buildDay_.CustomDate(STARTUP_VICTORY ? CALENDAR_LEVEL.MonthKey() * 100 + 1 : CalendarSaves::SelectMonth());
 
     Calendar()->SetRewards(GAME_SERVER->PuzzleRewards);
     Calendar()->Setup(buildDay_);
