@@ -58,7 +58,7 @@ BuildCalendar {
                         width: root.cellWidth
                         height: 70
                         text: modelData
-                        size: Theme.textTiny - 2
+                        size: 36
                         bold: true
                         color: index === 6 ? Theme.pomegranate : Theme.inkSoft
                     }

@@ -42,7 +42,8 @@ DailyDialog {
                 }
                 Label {
                     objectName: "calendar.unlock.text"
-                    width: parent.width
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 820
                     wrap: true
                     text: root.text
                 }

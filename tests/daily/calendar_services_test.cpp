@@ -1,0 +1,67 @@
+#include "core/hub/game_center.h"
+#include "core/time/game_time.h"
+#include "daily/calendar/daily_game_server.h"
+#include "daily/calendar/unlock_videos.h"
+#include "support/sandbox_test.h"
+
+namespace {
+
+using namespace NewGame::DailyGame::DailyGame;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class CalendarServices : public SandboxTest {
+protected:
+    std::optional<std::vector<DailyAssets>> Download(const QStringList& names)
+    {
+        BuildCrossLevel puzzle;
+        for (const QString& name : names)
+            puzzle.Question.push_back({.Asset = name});
+        return Await(DailyGameServer::GetAssets(puzzle));
+    }
+};
+
+TEST_F(CalendarServices, DownloadTheMediaOfEveryClueOrNone)
+{
+    const std::optional assets = Download({"", "PIC_Apple", "video_rain", "sound_wind"});
+    ASSERT_THAT(assets, testing::Optional(SizeIs(2)));
+    EXPECT_EQ(assets->front().Id, 1);
+    EXPECT_TRUE(Platform::Sprites::NaturalSize(assets->front().Photo).isValid());
+    EXPECT_EQ(assets->back().Id, 3);
+    EXPECT_GT(Platform::Clips::Length(assets->back().Sound), 0s);
+
+    EXPECT_FALSE(Download({"pic_missing", "sound_wind"}));
+    EXPECT_FALSE(Download({"sound_missing", "pic_apple"}));
+}
+
+TEST_F(CalendarServices, KeepADownloadedNameInsideItsFolder)
+{
+    EXPECT_FALSE(Download({"../photo/pic_apple"}));
+    EXPECT_THAT(Events().Mentioning("request", "pic_apple"), IsEmpty());
+
+    EXPECT_FALSE(Download({"pic_apple.jpg?"}));
+    EXPECT_FALSE(Download({"%2e%2e/photo/pic_apple"}));
+}
+
+TEST_F(CalendarServices, OfferAFewVideosAtWillAndThenOneAfterEachPause)
+{
+    using namespace UnlockVideos;
+    const DailyServer server{.UnlockVideoAd = true, .VideoAdLimit = {3, 30}};
+    const DateTime now = Game::Utility::TryTimeNow();
+
+    for (int video = 0; video < 3; ++video) {
+        EXPECT_TRUE(VideoAdCheck(server, now));
+        AddTime(server, now);
+    }
+    EXPECT_FALSE(VideoAdCheck(server, now + 30min));
+    EXPECT_TRUE(VideoAdCheck(server, now + 31min));
+    EXPECT_EQ(GameCenter::VideoAdsCoinsDailyGame.Get(), 2);
+    AddTime(server, now + 31min);
+    EXPECT_FALSE(VideoAdCheck(server, now + 60min));
+
+    GameCenter::VideoAdsCoinsDailyGame = 0;
+    EXPECT_FALSE(VideoAdCheck({.UnlockVideoAd = false, .VideoAdLimit = {3, 30}}, now));
+    EXPECT_FALSE(VideoAdCheck({.UnlockVideoAd = true, .VideoAdLimit = {3}}, now));
+}
+
+} // namespace
