@@ -12,8 +12,8 @@ StarRecord Month(int days, int paid, int solved)
 TEST(StarRecord, ReadsWhateverIsStoredAsAWholeMonth)
 {
     const std::pair<QString, QString> cases[] = {
-        {"2,-1,0,1", "2,-1,0,1"},    {"", "-10,-1,-1,-1"},     {"2,1,x,1", "-10,-1,-1,-1"},
-        {"2,1,,1", "-10,-1,-1,-1"},  {"7,1", "7,1,-1,-1"},     {"2,0,0,0,1", "2,0,0,0"},
+        {"2,-1,0,1", "2,-1,0,1"},   {"", "-10,-1,-1,-1"}, {"2,1,x,1", "-10,-1,-1,-1"},
+        {"2,1,,1", "-10,-1,-1,-1"}, {"7,1", "7,1,-1,-1"}, {"2,0,0,0,1", "2,0,0,0"},
     };
     for (const auto& [stored, read] : cases)
         EXPECT_EQ(StarRecord::Parse(stored, 3).ToText(), read) << stored.toStdString();
@@ -41,7 +41,8 @@ TEST(StarRecord, OwesOnlyTheHighestChestReachedAndOnlyOnce)
         int Paid;
         int Solved;
         std::optional<int> Due;
-    } cases[] = {{-10, 0, {}}, {-10, 1, {}}, {-10, 2, 0}, {2, 6, {}}, {7, 14, 2}, {2, 14, 2}, {14, 23, 3}, {22, 30, 4}};
+    } cases[] = {{-10, 0, {}}, {-10, 1, {}}, {-10, 2, 0}, {2, 6, {}},
+                 {7, 14, 2},   {2, 14, 2},   {14, 23, 3}, {22, 30, 4}};
 
     for (const auto& [paid, solved, due] : cases) {
         StarRecord record = Month(30, paid, solved);

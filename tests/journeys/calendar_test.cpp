@@ -156,7 +156,8 @@ TEST_F(CalendarJourney, APlayerShortOfCoinsMeetsTheShopAndUnlocksByVideo)
     EXPECT_TRUE(player.Get("DailyStars_140307").is_null());
 
     player.Tap("calendar.day.2");
-    EXPECT_EQ(player.TextOf("calendar.unlock.text"), "2 مهر 1403\nقفل این معما با 50 سکه یا پخش یک تبلیغ باز میشود");
+    EXPECT_EQ(player.TextOf("calendar.unlock.text"),
+              "2 مهر 1403\nقفل این معما با 50 سکه یا پخش یک تبلیغ باز میشود");
     player.Tap("calendar.unlock.video");
     player.Tap("sheet.watch");
     player.UntilScene("level");

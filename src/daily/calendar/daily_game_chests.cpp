@@ -43,7 +43,8 @@ Task<> DailyGame::VictoryInit()
 
 Task<> DailyGame::CollectCoins()
 {
-    // Meanwhile the player may have turned to another month, or chosen a day whose level would end the chest screen.
+    // Meanwhile the player may have turned to another month, or chosen a day whose level would end the chest
+    // screen.
     co_await WaitUntil([this] { return !start_.IsRunning(); });
     const std::optional chest = Calendar()->Stars().DueChest();
     if (!chest)
