@@ -65,7 +65,7 @@ DailyReward {
             objectName: "calendar.stars"
             anchors { fill: parent; topMargin: 20 }
             text: root.currentStar
-            size: Theme.textBody
+            size: root.currentStar < 10 ? Theme.textBody : Theme.textSmall
             bold: true
         }
     }
