@@ -15,7 +15,7 @@ constexpr std::array Dismissals{
     "sheet.return",        "reward.verify",       "dialog.close",       "dialog.cancel",     "dialog.verify",
     "games.close",         "tutorial.picture.ok", "tutorial.keys.ok",   "intro.calendar.ok", "intro.guess.ok",
     "intro.piggy.ok",      "rate.close",          "invite.close",       "story.close",       "talk.continue",
-    "tutorial.rings.next", "pictureChest.close",  "pictureChest.box.0", "picture.reward",
+    "tutorial.rings.next", "pictureChest.close",  "pictureChest.box.0", "picture.reward", "piggy.close", "offer.close", "banner.close",
 };
 
 constexpr std::array Talks{
@@ -64,6 +64,13 @@ void PutAtLevel(Player& player, int level)
     player.Set("MenuTurorial", 99);
     player.Set("Turorial", 999);
     player.Set("Rating", -50);
+
+    // No piggy bank and no banner for many years, and the server's offers have had their popups.
+    const QString never = "2099/01/01 00:00:00";
+    player.Set("PiggyBank", DumpJson({{"BeginTime", never}}));
+    player.Set("GameBannerTimer", never);
+    for (const char* offer : {"Online1", "Online2", "Online3"})
+        player.Set(QString("GAME_OFFER_") + offer, 1);
 }
 
 void SettleMenu(Player& player)

@@ -11,6 +11,7 @@ Scene {
     EscapeManager { level: true; mainMenu: false }
     Backdrop { source: "art/backgrounds/level" }
     GameBoardView { id: board }
+    PiggyBankMenuView { x: 24; y: Display.safeTop + 230; z: 59 }
     GameShopXView { z: 60 }
     GameShopManagerView { z: 61 }
     CoinsScriptView {}

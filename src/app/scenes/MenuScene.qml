@@ -26,6 +26,9 @@ Scene {
         onAntiquesClicked: antiquesScript.Open(false)
 
         ShortcutColumn {
+            id: offerColumn
+
+            PiggyBankMenuView {}
             StoryBadge { objectName: "menu.story"; antiques: antiquesScript }
         }
         ShortcutColumn { atRight: true }
@@ -90,6 +93,8 @@ Scene {
         }
     }
     AntiquesScriptView { id: antiquesScript; z: 46 }
+    GameOfferScene { offerParent: offerColumn }
+    GameBannerView { z: 39 }
     GameShopXView { z: 60 }
     GameShopManagerView { z: 61 }
     CoinsScriptView {}

@@ -15,6 +15,9 @@ Scene {
     PushInit {}
     NotificationCall {}
     GameShare {}
-    GameSettingsView {}
+    GameSettingsView { id: settings }
+    NativeBannersView { parent: settings.setting }
     GameSocialView {}
+    PiggyBankView { z: 62 }
+    GameOfferManagerView { z: 63 }
 }

@@ -19,6 +19,11 @@
 #include "shop/ads/live_ads_port.h"
 #include "shop/catalogue/sku_loader.h"
 #include "shop/payment/shop_ports.h"
+#include "shop/ads/live_ads_port.h"
+#include "shop/catalogue/sku_loader.h"
+#include "shop/offers/live_offers_port.h"
+#include "shop/payment/shop_ports.h"
+#include "shop/piggy_bank/live_piggy_bank_port.h"
 #include "ui/localization/font_assets.h"
 #include "ui/shell/shell_ports.h"
 
@@ -52,9 +57,11 @@ void InstallPorts()
 
     // What the level screen asks.
     Port<CalendarPort>::Install<NewGame::DailyGame::DailyGame::LiveCalendarPort>();
+    Port<PiggyBankPort>::Install<LivePiggyBankPort>();
     Port<LevelMenuPort>::Install<LaunchPorts::LevelMenu>();
 
     // What the menu asks.
+    Port<OffersPort>::Install<LiveOffersPort>();
     Port<StorefrontPort>::Install<Game::Payment::Storefront>();
 }
 

@@ -202,11 +202,12 @@ Task<QString> GameURL::Upload(const QString& url, const QString& path) const
 Task<std::optional<GameURLTexture>> GameURL::GetTexture(const Mirrors& mirrors, bool onlyTexture)
 {
     QString cacheFile;
-    if (TextureCache && !mirrors.Urls.empty()) {
+    const QString fileName = mirrors.Urls.value(0).section('/', -1);
+    // The name may come from a server, and must not lead out of the folder.
+    if (TextureCache && !fileName.isEmpty() && !fileName.contains("..") && !fileName.contains('\\')) {
         if (TextureCache->Name.isEmpty())
             TextureCache->Name = "download";
-        cacheFile =
-            Utility::Security::GetDevicePath(TextureCache->Name + '/' + mirrors.Urls.front().section('/', -1));
+        cacheFile = Utility::Security::GetDevicePath(TextureCache->Name + '/' + fileName);
     }
     return FetchTexture(outcome_, BareRequest(*this), Usable(mirrors), cacheFile, onlyTexture);
 }

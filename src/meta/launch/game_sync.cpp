@@ -105,7 +105,6 @@ Task<> GameSync::OfferPiggyBank()
     constexpr auto IntroducedKey = "PiggyBankMenuRun";
 
     const Port<PiggyBankPort> bank;
-    bank->ResetCoinsId();
     bank->InstallPopup();
     bank->OnDisplay(true, false);
     if (GameCenter::Store::LoadGame(IntroducedKey, 0) < 1) {

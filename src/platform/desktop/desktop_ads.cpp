@@ -46,8 +46,9 @@ NativeAdContent SampleNativeAd()
 {
     return {.Advertiser = "advertiser.example",
             .Headline = "چایخانهٔ بازارچه",
-            .Description = "تبلیغ شبیه‌سازی‌شده: یک استکان چای تازه‌دم مهمان ما "
-                           "باشید",
+            .Description =
+                "تبلیغ شبیه‌سازی‌شده: یک استکان چای تازه‌دم مهمان ما "
+                "باشید",
             .CallToAction = "مشاهده",
             .Icon = "art/promo/game_5",
             .Image = "art/offers/banner_2"};

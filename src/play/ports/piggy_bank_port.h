@@ -14,7 +14,6 @@ public:
 
     /// The first level with a bank; nothing where there is no bank.
     virtual std::optional<int> UnlockLevel() const { return std::nullopt; }
-    virtual void ResetCoinsId() {}
     /// Loads or starts the bank, and counts towards its popup.
     virtual void InstallPopup() {}
     virtual bool IsMenuPanelOpen() const { return false; }

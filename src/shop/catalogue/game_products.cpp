@@ -1,6 +1,8 @@
 #include "shop/catalogue/game_products.h"
 
 #include "shop/catalogue/sku_loader.h"
+#include "shop/offers/game_offer_manager.h"
+#include "shop/piggy_bank/piggy_bank.h"
 
 namespace Game::Payment::GameProducts {
 namespace {
@@ -11,8 +13,29 @@ struct Row {
     MyGame::Purchases Bundle;
 };
 
+std::optional<Row> PiggyBankRow()
+{
+    constexpr qint64 LeastPrice = 14900;
+    if (!PiggyBank::Core)
+        return std::nullopt;
+    return Row{PiggyBank::Core->PiggyTitle(),
+               std::max(PiggyBank::Data().Price, LeastPrice),
+               {.Coins = static_cast<int>(PiggyBank::GetCurrentShopCoins())}};
+}
+
+std::optional<Row> OfferRow(int id)
+{
+    const OfferPack* offer = GameOfferManager::GetPack(id);
+    return offer ? std::optional(Row{offer->Title, offer->Price, offer->Currency}) : std::nullopt;
+}
+
 std::optional<Row> Find(int id)
 {
+    if (id == PiggyBankSKU)
+        return PiggyBankRow();
+    if (GameOfferManager::ProductExist(id))
+        return OfferRow(id);
+
     static const std::map<int, Row> fixedRows{
         {1, {"بسته پایه", 24900, {.Coins = 1000, .Letter = 3, .Erase = 2}}},
         {2, {"بسته محبوب", 59900, {.Coins = 2500, .Letter = 5, .Erase = 3}}},

@@ -5,8 +5,10 @@
 #include "platform/device/log.h"
 #include "play/currency/currency_center.h"
 #include "shop/catalogue/game_products.h"
+#include "shop/offers/game_offer_manager.h"
 #include "shop/payment/payment_context.h"
 #include "shop/payment/payments_manager.h"
+#include "shop/piggy_bank/piggy_bank.h"
 #include "shop/screen/free_coins_offer.h"
 #include "shop/screen/game_shop_manager.h"
 
@@ -31,6 +33,10 @@ std::optional<QString> Deliver(int id)
     if (!bundle || *bundle == Purchases())
         return "No bundle";
     CurrencyCenter::Take(*bundle);
+    if (id == GameProducts::PiggyBankSKU)
+        PiggyBankPayment::PaymentConfirm();
+    else
+        GameOfferManager::PaymentConfirm(id);
     return std::nullopt;
 }
 

@@ -46,9 +46,9 @@ GameShopManager {
                     spacing: Theme.gap
                     visible: false
 
-                    BundleTileView { art: "art/rewards/offer_1"; tone: Theme.pomegranate; packageGift: "تعداد محدود" }
-                    BundleTileView { art: "art/rewards/offer_2"; tone: Theme.pomegranate; packageGift: "تعداد محدود" }
-                    BundleTileView { art: "art/rewards/offer_3"; tone: Theme.pomegranate; packageGift: "تعداد محدود" }
+                    BundleTileView { art: offerIcon; tone: Theme.pomegranate; packageGift: "تعداد محدود" }
+                    BundleTileView { art: offerIcon; tone: Theme.pomegranate; packageGift: "تعداد محدود" }
+                    BundleTileView { art: offerIcon; tone: Theme.pomegranate; packageGift: "تعداد محدود" }
                 }
                 ShopShelves {
                     id: packages

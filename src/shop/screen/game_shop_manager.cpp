@@ -5,6 +5,8 @@
 #include "platform/device/log.h"
 #include "shop/catalogue/product_lookup.h"
 #include "shop/market/game_market.h"
+#include "shop/offers/game_offer.h"
+#include "shop/offers/game_offer_manager.h"
 #include "shop/payment/payments_manager.h"
 #include "shop/screen/shop_package.h"
 #include "shop/screen/shop_restore.h"
@@ -71,9 +73,9 @@ Task<> GameShopManager::ShopOnen()
     auto curtain = GameLoading::Raise();
     SendEvents("StartOpen");
     emit opening();
-    OfferRoot()->setVisible(false);
     SetCoinsNumber(CoinsCallback ? CoinsCallback() : 0);
     FillPackages();
+    FillOffers();
     SendEvents("FullOpen");
     if (IsOpen())
         co_return;
@@ -106,6 +108,25 @@ void GameShopManager::FillPackages() const
         else
             Log::Info(QString("Product ID: %1 is null").arg(tile->ProcuctIdDefault()));
         tile->setVisible(product && !IsLimit(*tile));
+    }
+}
+
+void GameShopManager::FillOffers() const
+{
+    OfferRoot()->setVisible(false);
+    const QList<ShopPackage*> tiles = OfferRoot()->findChildren<ShopPackage*>();
+    for (ShopPackage* tile : tiles)
+        tile->setVisible(false);
+    if (!GameOfferManager::Core)
+        return;
+
+    auto tile = tiles.begin();
+    for (GameOffer* offer : GameOfferManager::Core->Offers()) {
+        const std::optional<ProductDetail> product = GetProduct(offer->Pack.ProductId);
+        if (tile == tiles.end() || !product || !offer->IsOnSale())
+            continue;
+        (*tile++)->SetupOffer(*product, offer);
+        OfferRoot()->setVisible(true);
     }
 }
 

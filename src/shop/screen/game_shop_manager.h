@@ -45,6 +45,7 @@ private:
 
     void CompletedPayment(const ProductDetail& product) const;
     void FillPackages() const;
+    void FillOffers() const;
     void SetLimit(const QString& sku) const;
     static bool IsLimit(const ShopPackage& tile);
 };

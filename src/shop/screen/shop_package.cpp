@@ -1,7 +1,9 @@
 #include "shop/screen/shop_package.h"
 
 #include "core/utility/text_tools.h"
+#include "platform/widgets/markup.h"
 #include "shop/catalogue/game_products.h"
+#include "shop/offers/game_offer.h"
 #include "shop/payment/payments_manager.h"
 
 namespace Game::Payment::Shop {
@@ -13,10 +15,24 @@ void ShopPackage::SetupPackage(const ProductDetail& product)
     Setup(product, PackageBestValue(), PackageGift().isEmpty() ? QString() : gift);
 }
 
-void ShopPackage::SetupOffer(const ProductDetail& product, const QString& discountTitle, bool isLimited)
+void ShopPackage::SetupOffer(const ProductDetail& product, const GameOffer* offer)
 {
+    const bool isLimited = offer->Pack.Settings.MultipleUse > 0;
+    const QString name = Platform::Markup::Escape(product.Name);
+    offer_ = offer;
+    SetOfferIcon(offer->Icon());
     SetIsOfferMode(true);
-    Setup(product, discountTitle, isLimited ? product.Name + '\n' + PackageGift() : product.Name);
+    Setup(product, Platform::Markup::Escape(offer->DiscountTitle()),
+          isLimited ? name + '\n' + PackageGift() : name);
+    setVisible(true);
+}
+
+void ShopPackage::OnFrame()
+{
+    if (!offer_)
+        return;
+    SetTime(offer_->FinishCountdown().Text());
+    setVisible(offer_->IsOnSale());
 }
 
 void ShopPackage::Call() const

@@ -3,6 +3,10 @@
 #include "core/ports/product_detail.h"
 #include "platform/scene/scene_component.h"
 
+namespace Game::Payment {
+class GameOffer;
+}
+
 namespace Game::Payment::Shop {
 
 /// One tile of the shop.
@@ -31,20 +35,24 @@ class ShopPackage : public SceneComponent {
     PUBLISHED(QVariantList, Items, items)
     PUBLISHED(QString, BestValue, bestValue)
     PUBLISHED(QString, GiftValue, giftValue)
+    PUBLISHED(QString, OfferIcon, offerIcon)
     PUBLISHED(bool, IsOfferMode, isOfferMode)
     /// What is left of an offer's time.
     PUBLISHED(QString, Time, time)
 
 public:
     void SetupPackage(const ProductDetail& product);
-    /// `isLimited`: the offer can be bought only so many times.
-    void SetupOffer(const ProductDetail& product, const QString& discountTitle, bool isLimited);
+    /// Shows the tile for as long as the offer is on sale.
+    void SetupOffer(const ProductDetail& product, const GameOffer* offer);
 
     /// Buys the product shown.
     Q_INVOKABLE void Call() const;
 
 private:
     void Setup(const ProductDetail& product, const QString& bestValue, const QString& gift);
+    void OnFrame() override;
+
+    const GameOffer* offer_ = nullptr;
 };
 
 } // namespace Game::Payment::Shop

@@ -1,0 +1,9 @@
+import QtQuick
+import Velmorinta.Shop
+
+GameOfferManager {
+    anchors.fill: parent
+    mainOffer: Component {
+        GameOfferView {}
+    }
+}

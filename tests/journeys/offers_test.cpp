@@ -1,0 +1,134 @@
+#include "journeys/setups.h"
+
+#include <QDir>
+
+using testing::SizeIs;
+
+namespace {
+
+constexpr auto Friday = "2025-03-07T10:00:00";
+constexpr auto NextFriday = "2025-03-14T10:00:00";
+
+void Buy(Player& player, const QString& button)
+{
+    player.Tap(button);
+    player.Tap("sheet.pay");
+    player.Tap("reward.verify");
+    player.Wait(2s);
+}
+
+void OpenShop(Player& player)
+{
+    player.Tap("menu.shop");
+    player.Until("shop");
+    player.UntilGone("curtain");
+}
+
+void ServeOffers(Player& player, const Json& body)
+{
+    player.World("fault", {{"path", "offers.json"}, {"mode", "reply"}, {"body", body}});
+}
+
+TEST(PiggyBankJourney, FillingAndBuyingTheBank)
+{
+    Player player;
+    PutAtLevel(player, 8);
+    player.Set("PiggyBank", "");
+    player.Launch();
+    player.Until("piggy.double");
+    EXPECT_FALSE(player.CanTap("piggy.buy"));
+    SettleMenu(player);
+
+    Json bank = player.GetRecord("PiggyBank");
+    bank["CurrentCoins"] = 3250;
+    player.Set("PiggyBank", DumpJson(bank));
+    player.Tap("piggy.shortcut");
+    player.Tap("piggy.close");
+    EnterLevel(player);
+    EXPECT_FALSE(player.Sees("piggy.shortcut"));
+    player.Do("solve");
+    player.Until("piggy.gain");
+    player.Wait(3s);
+    EXPECT_EQ(player.GetRecord("PiggyBank")["CurrentCoins"], 3500);
+
+    const int coins = player.Get("Coins").is_null() ? 50 : player.Get("Coins").get<int>();
+    player.Tap("piggy.shortcut");
+    Buy(player, "piggy.buy");
+    EXPECT_EQ(player.Get("Coins"), coins + 3500);
+    EXPECT_FALSE(player.Sees("piggy"));
+    EXPECT_EQ(player.GetRecord("PiggyBank")["Active"], true);
+    EXPECT_EQ(player.GetRecord("PiggyBank")["CurrentCoins"], 0);
+}
+
+TEST(OffersJourney, TheFridayOfferSellsOnceAWeek)
+{
+    Player player({.Now = Friday});
+    PutAtLevel(player, 12);
+    player.Launch();
+    player.Until("offer");
+    EXPECT_EQ(player.TextOf("offer.counter"), "1/0");
+    Buy(player, "offer.buy");
+    EXPECT_EQ(player.Get("GAME_OFFER_PAYS_Friday"), 1);
+    EXPECT_EQ(player.Get("Coins"), 1450);
+    EXPECT_FALSE(player.Sees("offer"));
+    OpenShop(player);
+    EXPECT_FALSE(player.Sees("shop.buy.26"));
+
+    player.Restart(NextFriday);
+    player.Launch();
+    SettleMenu(player);
+    const int coins = player.Get("Coins");
+    OpenShop(player);
+    Buy(player, "shop.buy.26");
+    EXPECT_EQ(player.Get("Coins"), coins + 1400);
+}
+
+TEST(OffersJourney, AnOfferThatEndsLeavesTheShopAndTheMenu)
+{
+    Player player({.Now = "2025-03-07T23:59:40"});
+    StartAtMenu(player, 18);
+    EXPECT_TRUE(player.Sees("offer.shortcut.Friday"));
+    OpenShop(player);
+    EXPECT_NE(player.TextOf("shop.time.26"), player.TextOf("shop.time.31"));
+    player.UntilGone("shop.buy.26", 30s);
+    player.Tap("shop.close");
+    player.Wait(1s);
+    EXPECT_FALSE(player.Sees("offer.shortcut.Friday"));
+}
+
+TEST(OffersJourney, FaultyOffersFromTheServerDoNotStopTheRest)
+{
+    Player player;
+    ServeOffers(player, "<html>");
+    StartAtMenu(player, 18);
+
+    const QString address = player.Events().Mentioning("request", "offers.json").at(0)["url"].get<QString>();
+    const auto offer = [folder = address.section('/', 0, -2)](const char* name, int id, const char* begin) {
+        return Json{{"Name", name},
+                    {"Active", true},
+                    {"Version", "1.0.0"},
+                    {"Animation", "Unheard"},
+                    {"BeginTime", begin},
+                    {"FinishHours", 48},
+                    {"IconURL", folder + "/online1_icon.png"},
+                    {"BannerURL", folder + "/online1_banner.jpg?v=..\\x"},
+                    {"ProductId", id},
+                    {"Price", 1000},
+                    {"Currency", {{"Coins", 10}}}};
+    };
+    ServeOffers(player, {{"Pack",
+                          {offer("Undated", 31, "soon"), offer("Tomorrow", 32, "1403/12/14"),
+                           offer("Sound", 33, "1403/12/13")}}});
+    EnterLevel(player);
+    player.Tap("level.home");
+    player.Until("offer");
+    SettleMenu(player);
+    EXPECT_EQ(CountEvents(player, "Open"), 1);
+    OpenShop(player);
+    EXPECT_FALSE(player.Sees("shop.buy.31"));
+    EXPECT_FALSE(player.Sees("shop.buy.32"));
+    EXPECT_TRUE(player.Sees("shop.buy.33"));
+    EXPECT_THAT(QDir(player.DataFolder() + "/offers").entryList(QDir::Files), SizeIs(1));
+}
+
+} // namespace
