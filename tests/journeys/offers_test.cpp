@@ -87,7 +87,8 @@ TEST(OffersJourney, AnOfferThatEndsLeavesTheShopAndTheMenu)
 {
     Player player({.Now = "2025-03-07T23:59:40"});
     StartAtMenu(player, 18);
-    EXPECT_TRUE(player.Sees("offer.shortcut.Friday"));
+    EXPECT_TRUE(player.CanTap("offer.shortcut.Friday"));
+    EXPECT_TRUE(player.CanTap("offer.shortcut.Online1"));
     OpenShop(player);
     EXPECT_NE(player.TextOf("shop.time.26"), player.TextOf("shop.time.31"));
     player.UntilGone("shop.buy.26", 30s);

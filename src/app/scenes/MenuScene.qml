@@ -94,6 +94,7 @@ Scene {
     }
     AntiquesScriptView { id: antiquesScript; z: 46 }
     GameOfferScene { offerParent: offerColumn }
+    GameOfferScene { offerParent: offerColumn.list }
     GameBannerView { z: 39 }
     GameShopXView { z: 60 }
     GameShopManagerView { z: 61 }

@@ -6,6 +6,8 @@ Item {
     id: root
 
     default property alias content: column.data
+    // The parent for a shortcut that is made later.
+    readonly property Item list: column
     property bool atRight: false
 
     x: atRight ? parent.width - width - 28 : 28

@@ -51,7 +51,7 @@ NativeAdContent SampleNativeAd()
                 "باشید",
             .CallToAction = "مشاهده",
             .Icon = "art/promo/game_5",
-            .Image = "art/offers/banner_2"};
+            .Image = "art/promo/game_5"};
 }
 
 } // namespace

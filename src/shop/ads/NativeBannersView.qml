@@ -69,8 +69,9 @@ NativeBanners {
 
                 Picture {
                     width: parent.width
-                    height: width / 2
+                    height: width * 0.7
                     visible: source !== ""
+                    fill: Picture.Cover
                     source: root.landscapeBanner
                 }
                 NativeSummary {

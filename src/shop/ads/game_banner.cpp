@@ -2,6 +2,7 @@
 
 #include "core/time/game_time.h"
 #include "core/utility/language.h"
+#include "meta/menu/menu_manager.h"
 #include "platform/data/prefs.h"
 #include "platform/device/device.h"
 #include "platform/device/log.h"
@@ -53,7 +54,7 @@ std::optional<UrlBanner> PickGame(GamesBanner& list)
 
 bool IsNoWindowOpen()
 {
-    return !GameApp::WindowsPanel::IsOpen();
+    return !GameApp::WindowsPanel::IsOpen() && !MenuManager::IsBusy();
 }
 
 } // namespace

@@ -73,7 +73,15 @@ GameOffer {
 
                         width: parent.width
                         height: width / 2
+                        fill: Picture.Cover
                         source: root.banner
+
+                        Rectangle {
+                            anchors { fill: parent; margins: -4 }
+                            radius: 12
+                            color: "transparent"
+                            border { color: Theme.brass; width: 12 }
+                        }
                     }
                     Starburst {
                         x: -36

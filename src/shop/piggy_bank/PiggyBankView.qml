@@ -87,7 +87,7 @@ PiggyBank {
                     width: parent.width
                     height: 250
                     verticalAlign: Label.End
-                    text: root.isFull ? "قلک پر شد! آن را بشکن و همهٔ سکه‌ها را یک‌جا بردار."
+                    text: root.isFull ? "قلک پر شد! حالا وقتش است آن را بشکنی و همهٔ سکه‌ها را یک‌جا برداری."
                         : root.canPay ? "حالا می‌توانی قلک را بشکنی، یا تا پر شدنش باز هم سکه جمع کنی."
                         : `با هر برد، سکه در قلک می‌ریزد. از ${root.midCoins} سکه به بعد می‌توانی آن را بشکنی.`
                     wrap: true

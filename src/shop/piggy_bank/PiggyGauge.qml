@@ -52,7 +52,7 @@ Item {
         height: 96
         tone: Theme.brass
         value: root.bank.currentCoins / root.capacity
-        text: root.bank.currentCoins
+        text: root.bank.currentCoins + " سکه"
     }
     Mark { coins: root.bank.midCoins; capacity: root.capacity; saved: root.bank.currentCoins }
     Mark { coins: root.bank.maxCoins; capacity: root.capacity; saved: root.bank.currentCoins }
