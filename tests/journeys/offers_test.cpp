@@ -58,6 +58,8 @@ TEST(PiggyBankJourney, FillingAndBuyingTheBank)
     EXPECT_FALSE(player.Sees("piggy"));
     EXPECT_EQ(player.GetRecord("PiggyBank")["Active"], true);
     EXPECT_EQ(player.GetRecord("PiggyBank")["CurrentCoins"], 0);
+    for (const int id : {61, 62})
+        EXPECT_THAT(player.Events().Matching("notice", {{"call", "send"}, {"id", id}}), SizeIs(1));
 }
 
 TEST(OffersJourney, TheFridayOfferSellsOnceAWeek)

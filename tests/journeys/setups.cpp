@@ -15,7 +15,8 @@ constexpr std::array Dismissals{
     "sheet.return",        "reward.verify",       "dialog.close",       "dialog.cancel",     "dialog.verify",
     "games.close",         "tutorial.picture.ok", "tutorial.keys.ok",   "intro.calendar.ok", "intro.guess.ok",
     "intro.piggy.ok",      "rate.close",          "invite.close",       "story.close",       "talk.continue",
-    "tutorial.rings.next", "pictureChest.close",  "pictureChest.box.0", "picture.reward", "piggy.close", "offer.close", "banner.close",
+    "tutorial.rings.next", "pictureChest.close",  "pictureChest.box.0", "picture.reward",    "piggy.close",
+    "offer.close",         "banner.close",
 };
 
 constexpr std::array Talks{

@@ -93,7 +93,6 @@ Scene {
         }
     }
     AntiquesScriptView { id: antiquesScript; z: 46 }
-    GameOfferScene { offerParent: offerColumn }
     GameOfferScene { offerParent: offerColumn.list }
     GameBannerView { z: 39 }
     GameShopXView { z: 60 }

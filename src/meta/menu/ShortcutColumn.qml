@@ -14,6 +14,9 @@ Item {
     y: Display.safeTop + 260 + (parent.height - 2560) / 3
     width: 232
     height: column.height
+    // More than six would reach the cards at the bottom.
+    scale: Math.min(1, 1610 / Math.max(1, height))
+    transformOrigin: Item.Top
 
     data: [
         // Sets them off from the wares on the shelves behind.

@@ -4,6 +4,7 @@
 #include "core/store/store_gateway.h"
 #include "core/time/game_time.h"
 #include "core/utility/text_tools.h"
+#include "meta/notifications/notification_call.h"
 #include "platform/data/resources.h"
 #include "platform/device/app_events.h"
 #include "platform/device/log.h"
@@ -245,6 +246,7 @@ void PiggyBank::BeginDateCallback()
     if (!bankIsStartup_)
         OnDisplay(true);
     SendEvents("Begin");
+    NotificationCall::PiggyBank();
 }
 
 void PiggyBank::FinishDateCallback()
