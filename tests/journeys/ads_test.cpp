@@ -78,6 +78,31 @@ TEST(AdsJourney, FreeCoinsForAVideoAfterLeavingTheShop)
         EXPECT_EQ(player.Get(counter), 1) << counter;
 }
 
+TEST(AdsJourney, AVideoForAHintCountsOnlyWhenWatched)
+{
+    Player player;
+    StartInLevel(player, 20);
+    player.Tap("hint.free");
+    player.Tap("dialog.verify");
+    player.Tap("sheet.skip");
+    player.UntilText("پخش دوباره");
+    player.Wait(500ms);
+    player.Back();
+    player.UntilGone("dialog.verify");
+    for (const char* key : {"VideoAds", "VideoAdsHintDaily", "GameVideoAdsLimit"})
+        EXPECT_THAT(player.Get(key), testing::AnyOf(Json(), Json(0))) << key;
+
+    player.Tap("hint.free");
+    player.Tap("dialog.verify");
+    player.Until("sheet.watch");
+    player.World("now", "2025-03-03T15:00:00");
+    player.Tap("sheet.watch");
+    player.UntilGone("hint.free");
+    EXPECT_EQ(player.Get("VideoAds"), 1);
+    EXPECT_EQ(player.Get("VideoAdsHintDaily"), 1);
+    EXPECT_THAT(player.Get("GameVideoAdsLimit").get<std::string>(), testing::MatchesRegex(".* 15:00:(1.|20)"));
+}
+
 TEST(AdsJourney, InterstitialsUntilThePlayerBuysSomething)
 {
     Player player;

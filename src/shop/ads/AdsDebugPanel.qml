@@ -41,7 +41,8 @@ Rectangle {
         Action { objectName: "ads.video"; text: "VideoAds"; onClicked: root.ads.DebugVideo() }
         Action { objectName: "ads.flip"; text: root.ads.otherNetwork + " Ads"; onClicked: root.ads.DebugFlipNetworks() }
         Readout {
-            text: `AdsAccess = ${root.ads.AdsAccess()}\nNativeSupport = ${root.ads.nativeSupport}\n`
+            text: !root.visible ? ""
+                : `AdsAccess = ${root.ads.AdsAccess()}\nNativeSupport = ${root.ads.nativeSupport}\n`
                 + `LimitAccess = ${root.ads.limitedAccess}\nIsPremium: ${root.ads.IsPremium()}`
         }
         Readout {

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Velmorinta.Platform
 import Velmorinta.Shop
@@ -8,10 +7,10 @@ GameAds {
 
     anchors.fill: parent
 
-    Loader {
+    AdsDebugPanel {
         x: Theme.margin
         y: 400
-        active: root.showsDebugPanel
-        sourceComponent: AdsDebugPanel { ads: root }
+        visible: root.showsDebugPanel
+        ads: root
     }
 }
