@@ -11,6 +11,7 @@ Scene {
     EscapeManager {}
     GameSync { isMenu: true }
     CloudScript { id: cloudScript }
+    GiftScript { id: giftScript }
     PageMenu {
         id: pageMenu
 
@@ -31,7 +32,11 @@ Scene {
             PiggyBankMenuView {}
             StoryBadge { objectName: "menu.story"; antiques: antiquesScript }
         }
-        ShortcutColumn { atRight: true }
+        ShortcutColumn {
+            atRight: true
+
+            GiftShortcut { objectName: "menu.gift"; gifts: giftScript }
+        }
     }
     GamePuzzleView {
         id: gamePuzzle

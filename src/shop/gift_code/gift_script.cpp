@@ -1,0 +1,132 @@
+#include "shop/gift_code/gift_script.h"
+
+#include "core/hub/market_type.h"
+#include "core/ports/menu_port.h"
+#include "core/server/server_events.h"
+#include "core/time/game_time.h"
+#include "core/utility/random_text.h"
+#include "platform/device/device.h"
+#include "platform/device/log.h"
+#include "platform/widgets/markup.h"
+#include "play/campaign/level_script.h"
+#include "play/currency/currency_center.h"
+#include "shop/gift_code/gift_code.h"
+#include "shop/market/game_market.h"
+#include "shop/payment/payments_manager.h"
+#include "ui/curtain/game_loading.h"
+#include "ui/shell/message_manager.h"
+
+using namespace Platform;
+using namespace Game::Payment;
+using Game::MyGame::Purchases;
+using Gift::GiftCode::GetInt;
+
+namespace {
+
+/// The name tells the level list from the first page, and ends with the detail.
+void SendEvent(QString name, const std::optional<QString>& detail = {})
+{
+    if (MenuState::PageType == MenuType::Level)
+        name += "_LEVEL";
+    ServerEvents::SendEvents(GA_EventType::Gift, detail ? name + '_' + *detail : name);
+}
+
+Purchases CurrenciesOf(const Json& rewards)
+{
+    const auto amount = [&rewards](const char* key) { return std::max(GetInt(rewards, key), 0); };
+    return {.Coins = amount("Coins"),
+            .Rings = amount("Rings"),
+            .Letter = amount("Letter"),
+            .Erase = amount("Erase"),
+            .Blast = amount("Blast"),
+            .Word = amount("Word")};
+}
+
+/// Below 1 when the gift names no product.
+int ProductOf(const Json& rewards)
+{
+    const QString prefix = SKULoader::SKUName().toLower();
+    QString sku = Gift::GiftCode::GetValue(rewards, "ShopProduct");
+    return sku.contains(prefix) ? sku.remove(prefix).toInt() : 0;
+}
+
+void GrantAsPurchase(int product, const QString& code)
+{
+    using Game::GameApp::MarketType;
+
+    const QString token = Game::Utility::GenerateRandom(14);
+    const MarketType market = Game::GameApp::App::Type();
+    PaymentsManager::Core->Confirm({.ProductId = SKULoader::SKUName() + QString::number(product),
+                                    .Payload = Game::Market::GameMarket::Data().PayLoad,
+                                    .Token = token,
+                                    .OrderId = token,
+                                    .PurchaseTime = Game::Utility::TimeNow().Ticks(),
+                                    .PurchaseState = "Purchased",
+                                    .Type = "By Gift Code " + code,
+                                    .PackageName = Device().PackageId},
+                                   market == MarketType::Bazaar || market == MarketType::Myket, false);
+}
+
+void ReportFailure(const QString& code, const QString& reason)
+{
+    MessageManager::Print(reason.isEmpty() ? "اشکالی پیش اومده!" : Markup::Escape(reason), 2s);
+    SendEvent("GIFT_ERROR", reason.isEmpty() ? code : code + '_' + reason);
+}
+
+} // namespace
+
+Task<> GiftScript::OnGift()
+{
+    const Task<InputBox> question = MessageManager::Ask({
+        .Title = "کد هدیه",
+        .LightText = "کد هدیه را وارد کن",
+        .Verify = "تایید",
+        .Scale = 900,
+        .Inputs = {.Title = "اینجا وارد کن"},
+    });
+    SendEvent("GIFT_OPEN");
+
+    const InputBox answer = co_await question;
+    if (answer.Click == DialogAnswer::Verify)
+        co_await Redeem(answer.Text);
+    else
+        SendEvent("GIFT_CLOSE");
+}
+
+Task<> GiftScript::Redeem(QString typed)
+{
+    Hold curtain = GameLoading::Raise();
+    const Outcome gift = co_await Gift::GiftCode::InsertAsync(typed);
+    curtain.Release();
+    Log::Info(QString("Success: %1, Rewards: %2, Log: %3")
+                  .arg(gift.Success ? "True" : "False", QString::number(gift.Rewards.size()), gift.Log));
+
+    try {
+        if (gift.Success && co_await Grant(gift))
+            co_return;
+    } catch (const std::exception& failure) {
+        SendEvent("GIFT_ERROR_EXCEPTION", gift.Code);
+        Log::Error(failure.what());
+    }
+    ReportFailure(gift.Code, gift.Log);
+}
+
+Task<bool> GiftScript::Grant(Outcome gift)
+{
+    const Purchases currencies = CurrenciesOf(gift.Rewards);
+    const bool hasCurrencies = currencies != Purchases();
+    const int level = GetInt(gift.Rewards, "GameLevel");
+    const int product = ProductOf(gift.Rewards);
+
+    SendEvent(currencies.Coins > 0 ? "GIFT_REWARD" : "GIFT_REWARD_NO_COINS", gift.Code);
+    // The jump reloads the scene and the product takes the window, so both wait until it has closed.
+    if (hasCurrencies) {
+        co_await Game::MyGame::CurrencyCenter::RewardBox(currencies, "تبریک!\nجایزه را گرفتی", "دریافت",
+                                                         CurrencyItems::BackgroundVIP);
+    }
+    if (level > 0)
+        LevelScript::SetAdvanceLevel(level);
+    if (product > 0)
+        GrantAsPurchase(product, gift.Code);
+    co_return hasCurrencies || level > 0 || product > 0;
+}
