@@ -72,6 +72,9 @@ void PutAtLevel(Player& player, int level)
     player.Set("GameBannerTimer", never);
     for (const char* offer : {"Online1", "Online2", "Online3"})
         player.Set(QString("GAME_OFFER_") + offer, 1);
+
+    // A stored text that is no gift code passes the update gift over.
+    player.Set("UpdateBonus", "-");
 }
 
 void SettleMenu(Player& player)

@@ -47,14 +47,14 @@ Json ShareTo(Player& player, const QString& target)
 TEST(GiftJourney, ACodeIsSentWithoutBlanksAndPaysWhatTheServerAnswers)
 {
     Player player;
+    player.Set("H_Letter", 4);
     StartAtMenu(player, 5);
-    const int letters = player.Get("H_Letter").is_null() ? 0 : player.Get("H_Letter").get<int>();
     AnswerGifts(player, {{"Coins", 100}, {"Letter", 2}});
 
     EnterGiftCode(player, "AB CD12");
     TakeReward(player);
     EXPECT_EQ(player.Get("Coins"), 150);
-    EXPECT_EQ(player.Get("H_Letter"), letters + 2);
+    EXPECT_EQ(player.Get("H_Letter"), 6);
     EXPECT_EQ(CountEvents(player, "GIFT_REWARD_ABCD12"), 1);
 
     AnswerGifts(player, {{"Coins", 100}});
@@ -113,11 +113,24 @@ TEST(GiftJourney, AJumpAndAProductFollowTheCoins)
     player.Until("reward.verify");
     EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(5)));
 
-    TakeReward(player);
+    player.Tap("reward.verify");
+    player.Wait(3s);
     EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(8)));
     TakeReward(player);
-    EXPECT_GT(player.Get("Coins"), 150);
+    const int productCoins = player.Get("Coins").get<int>() - 150;
+    EXPECT_GT(productCoins, 0);
+    EXPECT_FALSE(player.Sees("dialog.verify"));
     EXPECT_EQ(CountEvents(player, "GIFT_ERROR_ALLOFIT"), 0);
+
+    // The code is spent, so leaving before the window has closed must lose nothing.
+    SettleMenu(player);
+    AnswerGifts(player, {{"Coins", 100}, {"GameLevel", 9}, {"ShopProduct", "p_1"}});
+    EnterGiftCode(player, "ANDQUIT");
+    player.Until("reward.window");
+    player.Quit();
+    player.Restart();
+    EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(9)));
+    EXPECT_EQ(player.Get("Coins"), 250 + 2 * productCoins);
 }
 
 TEST(GiftJourney, TheUpdateGiftComesOnce)

@@ -58,7 +58,7 @@ TEST_F(Invitations, NoFailureIsReportedAsASuccessOrLeavesTheClientBusy)
 {
     const std::pair<Json, std::vector<Result>> cases[] = {
         {{{"mode", "reply"}, {"body", {{"Error", -1}, {"UserCode", "ABC"}}}}, {Result::Error}},
-        {{{"mode", "fail"}}, {Result::Error}},
+        {{{"mode", "reply"}, {"status", 500}, {"body", "Down"}}, {Result::Error}},
         {{{"mode", "empty"}}, {}},
         {{{"mode", "rubbish"}}, {}},
     };

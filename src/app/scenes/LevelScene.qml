@@ -12,7 +12,7 @@ Scene {
     Backdrop { source: "art/backgrounds/level" }
     GameBoardView { id: board }
     PiggyBankMenuView { x: 24; y: Display.safeTop + 230; z: 59 }
-    ShareLevelView { y: board.rowTray.parent.y + board.rowTray.y + board.rowTray.height - height - Theme.gap }
+    ShareLevelView { parent: board.hintStrip; y: -height - Theme.gap }
     GameShopXView { z: 60 }
     GameShopManagerView { z: 61 }
     CoinsScriptView {}

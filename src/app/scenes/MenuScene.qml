@@ -35,7 +35,13 @@ Scene {
         ShortcutColumn {
             atRight: true
 
-            GiftShortcut { objectName: "menu.gift"; gifts: giftScript }
+            MenuShortcut {
+                objectName: "menu.gift"
+                icon: "art/rewards/gift_1"
+                text: Display.rightToLeft ? "کد هدیه" : "Gift code"
+                tone: Theme.turquoise
+                onClicked: giftScript.OnGift()
+            }
         }
     }
     GamePuzzleView {
@@ -54,6 +60,7 @@ Scene {
         z: 10
         launch: gameLaunch
         pages: pageMenu
+        onGiftClicked: giftScript.OnGift()
     }
     StartupGameView { z: 20 }
     MenuManagerView {

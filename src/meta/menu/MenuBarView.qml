@@ -21,6 +21,8 @@ MenuBar {
         }
     }
 
+    signal giftClicked
+
     anchors.fill: parent
     hasDailyBonus: true
 
@@ -69,6 +71,14 @@ MenuBar {
                 tone: Theme.sky
                 icon: "art/icons/video"
                 onClicked: root.OpenFreeCoins()
+            }
+            IconButton {
+                objectName: "level.gift"
+                width: 136
+                visible: root.pages.puzzleMenu
+                tone: Theme.leaf
+                icon: "art/icons/gift"
+                onClicked: root.giftClicked()
             }
         }
         Row {

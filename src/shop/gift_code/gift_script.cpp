@@ -120,13 +120,20 @@ Task<bool> GiftScript::Grant(Outcome gift)
 
     SendEvent(currencies.Coins > 0 ? "GIFT_REWARD" : "GIFT_REWARD_NO_COINS", gift.Code);
     // The jump reloads the scene and the product takes the window, so both wait until it has closed.
+    owed_ = {.Code = gift.Code, .Level = level, .Product = product};
     if (hasCurrencies) {
         co_await Game::MyGame::CurrencyCenter::RewardBox(currencies, "تبریک!\nجایزه را گرفتی", "دریافت",
                                                          CurrencyItems::BackgroundVIP);
     }
-    if (level > 0)
-        LevelScript::SetAdvanceLevel(level);
-    if (product > 0)
-        GrantAsPurchase(product, gift.Code);
+    GrantExtras();
     co_return hasCurrencies || level > 0 || product > 0;
+}
+
+void GiftScript::GrantExtras()
+{
+    const Extras extras = std::exchange(owed_, {});
+    if (extras.Level > 0)
+        LevelScript::SetAdvanceLevel(extras.Level);
+    if (extras.Product > 0)
+        GrantAsPurchase(extras.Product, extras.Code);
 }
