@@ -13,28 +13,35 @@ void OpenLevel(Player& player)
     player.Until("board.frame");
 }
 
-/// The letters that a row shows, with "-" for an empty cell.
-QString Shown(Player& player, int row, int length)
-{
-    QString letters;
-    for (int cell = 0; cell < length; ++cell) {
-        const QString name = QString("cell.%1.%2.letter").arg(row).arg(cell);
-        letters += player.Sees(name) ? player.TextOf(name) : "-";
-    }
-    return letters;
-}
-
-TEST(Board, ANewPlayerWinsTheFirstLevel)
+TEST(Board, ANewPlayerIsLedThroughTheFirstAnswerAndWins)
 {
     Player player;
     OpenLevel(player);
     EXPECT_EQ(player.TextOf("level.title"), "مرحله 1");
     EXPECT_EQ(player.GetRecord("GameLevel")["Level"], 1);
 
+    for (const QChar letter : QString("کتاب")) {
+        player.Until("tutorial.hand");
+        EXPECT_FALSE(player.CanTap("tutorial.key.ن") || player.CanTap("key.ن"));
+        player.Tap(QString("tutorial.key.") + letter);
+    }
+    player.UntilGone("tutorial.guide");
+    EXPECT_EQ(player.Get("Turorial"), 1);
+
     player.Do("solve");
     EXPECT_EQ(player.Get("LevelData"), "2,1,2,2,1,2,6");
-    player.Wait(1600ms);
+    player.Wait(1400ms);
+    EXPECT_EQ(player.TextOf("praise.word"), "آفرین!");
+    EXPECT_FALSE(player.Sees("victory"));
+    player.Wait(200ms);
+    EXPECT_TRUE(player.Sees("victory"));
     EXPECT_TRUE(player.Get("GameLevel").is_null());
+    player.Wait(1s);
+    EXPECT_EQ(player.TextOf("victory.letter.0"), "ک");
+    EXPECT_FALSE(player.Sees("victory.video"));
+
+    player.Tap("victory.menu");
+    player.Until("level.play");
 }
 
 TEST(Board, ANearlyRightAnswerKeepsItsRightLettersOverARelaunch)

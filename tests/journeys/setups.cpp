@@ -126,6 +126,16 @@ void StartInLevel(Player& player, int level)
     EnterLevel(player);
 }
 
+QString Shown(Player& player, int row, int length)
+{
+    QString letters;
+    for (int cell = 0; cell < length; ++cell) {
+        const QString name = QString("cell.%1.%2.letter").arg(row).arg(cell);
+        letters += player.Sees(name) ? player.TextOf(name) : "-";
+    }
+    return letters;
+}
+
 int CountEvents(Player& player, const QString& name)
 {
     return static_cast<int>(player.Events().Matching("analytics", {{"service", "first"}, {"name", name}}).size());

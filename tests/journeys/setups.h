@@ -21,5 +21,8 @@ void StartAtMenu(Player& player, int level);
 /// StartAtMenu and EnterLevel.
 void StartInLevel(Player& player, int level);
 
+/// The letters that a row shows, with "-" for an empty cell.
+QString Shown(Player& player, int row, int length);
+
 /// How often the game has sent this analytics event.
 int CountEvents(Player& player, const QString& name);

@@ -6,11 +6,9 @@ import Velmorinta.Ui
 FreeHint {
     id: root
 
-    // Room that it takes beside its button, while that is there.
-    property real gap
     property real presence: isShow || face.locked ? 1 : 0
 
-    width: (face.width + gap) * presence
+    width: face.width
     height: face.height
     button: face
     onShown: {
@@ -26,7 +24,6 @@ FreeHint {
     HintButtonView {
         id: face
 
-        anchors.horizontalCenter: parent.horizontalCenter
         name: "free"
         hint: HintButton.Free
         unlockLevel: 4

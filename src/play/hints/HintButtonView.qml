@@ -61,7 +61,7 @@ HintButton {
             width: 164
             height: 58
             visible: !root.locked && root.coinsNumber > 0 && root.freeUse <= 0
-            tone: Theme.woodDark
+            tone: Theme.turquoiseDark
             radius: 29
             depth: 0
             rim: 3

@@ -12,7 +12,6 @@ Hints {
     readonly property alias blastButton: blast
     readonly property alias wordButton: word
     readonly property alias freeButton: free
-    readonly property real gap: 64
 
     ringIcon: "art/currency/ring"
     blastIcon: "art/currency/blast"
@@ -22,30 +21,33 @@ Hints {
     autoHelp: idleHelp
     hintMore: fuse
 
+    // The paid buttons never move during a level, so that a tap cannot land on a dearer hint.
     Row {
+        id: paid
+
         anchors.centerIn: parent
+        anchors.horizontalCenterOffset: free.button.locked ? (Display.rightToLeft ? 1 : -1) * (free.width + spacing) / 2 : 0
         layoutDirection: Display.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
+        spacing: 38
 
-        Row {
-            layoutDirection: Display.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
-            leftPadding: root.gap / 2
-            rightPadding: root.gap / 2
-            spacing: root.gap
+        HintButtonView { id: letter; name: "letter"; hint: HintButton.Letter; unlockLevel: 2 }
+        HintButtonView { id: erase; name: "erase"; hint: HintButton.Erase; unlockLevel: 3 }
+        HintButtonView {
+            id: blast
 
-            HintButtonView { id: letter; name: "letter"; hint: HintButton.Letter; unlockLevel: 2 }
-            HintButtonView { id: erase; name: "erase"; hint: HintButton.Erase; unlockLevel: 3 }
-            HintButtonView {
-                id: blast
+            name: "blast"
+            hint: HintButton.Blast
+            unlockLevel: 5
 
-                name: "blast"
-                hint: HintButton.Blast
-                unlockLevel: 5
-
-                Burst { id: fuse; anchors.centerIn: parent; width: 480 }
-            }
-            HintButtonView { id: word; name: "word"; hint: HintButton.Word; unlockLevel: 8 }
+            Burst { id: fuse; anchors.centerIn: parent; width: 480 }
         }
-        FreeHintView { id: free; gap: root.gap }
+        HintButtonView { id: word; name: "word"; hint: HintButton.Word; unlockLevel: 8 }
+    }
+    FreeHintView {
+        id: free
+
+        x: Display.rightToLeft ? paid.x - paid.spacing - width : paid.x + paid.width + paid.spacing
+        y: paid.y
     }
     AutoHints {
         id: idleHelp

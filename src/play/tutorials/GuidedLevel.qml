@@ -16,8 +16,9 @@ TutorialRow {
     anchors.fill: parent
     visible: false
 
-    Mark { id: clue; target: root.board.cluePanel; reach: 14 }
-    Spotlight { hole: clue }
+    Mark { id: clue; target: root.board.cluePanel }
+    Item { id: light; anchors { fill: clue; margins: 14; topMargin: -14; bottomMargin: -40 } }
+    Spotlight { hole: light }
     Mark {
         id: row
 
@@ -68,7 +69,7 @@ TutorialRow {
                 text: root.teacher.blockText === ""
                       ? Display.rightToLeft ? "خوش آمدی! معمای بالا را بخوان و جوابش را حرف‌به‌حرف بنویس."
                                             : "Welcome! Read the clue above and type its answer."
-                      : Display.rightToLeft ? "آفرین! حالا حرف بعدی را بزن." : "Good! Now the next letter."
+                      : Display.rightToLeft ? "آفرین!\nحالا حرف بعدی را بزن." : "Good! Now the next letter."
                 size: 64
                 bold: true
                 wrap: true

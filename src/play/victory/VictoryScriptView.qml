@@ -56,11 +56,12 @@ VictoryScript {
                 onClicked: root.LevelVideo()
 
                 Glaze { anchors.fill: parent; tone: Theme.sky; radius: 64 }
+                Rectangle { anchors { fill: parent; margins: 24; leftMargin: 150; rightMargin: 200; bottomMargin: 36 } radius: 44; color: Qt.darker(Theme.lapis, 2.4) }
                 Picture { x: 20; y: -50; width: 250; height: 250; source: "art/currency/coins_2" }
-                Picture { x: parent.width - 180; y: 32; width: 130; height: 130; source: "art/icons/video" }
+                Picture { x: parent.width - 170; y: 32; width: 130; height: 130; source: "art/icons/video" }
                 Label {
                     objectName: "victory.video.text"
-                    anchors { fill: parent; leftMargin: 270; rightMargin: 190; bottomMargin: 20 }
+                    anchors { fill: parent; leftMargin: 270; rightMargin: 220; bottomMargin: 20 }
                     text: root.levelVideoNumber
                     size: Theme.textButton
                     bold: true

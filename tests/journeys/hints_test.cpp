@@ -1,0 +1,198 @@
+#include "journeys/setups.h"
+
+#include <QDateTime>
+
+namespace {
+
+// Level 8 is یلدا, هندوانه, حافظ and کرسی, and has every hint unlocked.
+
+void Open(Player& player)
+{
+    player.Launch();
+    SettleMenu(player);
+    EnterLevel(player);
+    player.Until("board.frame");
+}
+
+void Resume(Player& player, const QStringList& words)
+{
+    Json rows = Json::array();
+    for (const QString& word : words)
+        rows.push_back({{"Word", word}});
+    PutAtLevel(player, 8);
+    player.Set("GameLevel", DumpJson({{"ID", 123456}, {"Level", 8}, {"Rows", rows}, {"Box", -1}}));
+    Open(player);
+}
+
+int StoredLetters(Player& player)
+{
+    QString letters;
+    const Json record = player.GetRecord("GameLevel");
+    for (const Json& row : record["Rows"])
+        letters += row["Word"].get<QString>();
+    return static_cast<int>(letters.remove('-').size());
+}
+
+QString LiveKeys(Player& player)
+{
+    QString keys;
+    const Json seen = player.Do("see");
+    for (const Json& item : seen["items"]) {
+        const auto name = item["name"].get<QString>();
+        if (name.startsWith("key.") && name != "key.backspace" && item["tappable"])
+            keys += name.back();
+    }
+    return keys;
+}
+
+TEST(Hints, ALetterIsFreeOnceAndThenCostsCoins)
+{
+    Player player;
+    PutAtLevel(player, 2);
+    Open(player);
+    player.Tap("hint.erase");
+    player.UntilText("این آیتم در مراحل بعدی باز می شود");
+    EXPECT_TRUE(player.Get("H_Erase").is_null());
+
+    player.Tap("hint.letter");
+    player.Tap("cell.1.2");
+    player.Tap("cell.0.2");
+    player.Wait(1s);
+    EXPECT_EQ(Shown(player, 0, 4), "ب---");
+    EXPECT_EQ(StoredLetters(player), 1);
+    EXPECT_EQ(player.Get("H_Letter"), 0);
+    EXPECT_EQ(player.Get("Letter_Count"), 1);
+    EXPECT_EQ(player.TextOf("hint.letter.price"), "100");
+
+    player.Set("Coins", 99);
+    player.Tap("hint.letter");
+    player.Tap("shop.close");
+    EXPECT_EQ(player.Get("Coins"), 99);
+    EXPECT_EQ(player.Get("Letter_Count"), 1);
+
+    player.Set("Coins", 100);
+    player.Tap("hint.letter");
+    player.Wait(1s);
+    EXPECT_EQ(Shown(player, 0, 4), "به--");
+    EXPECT_EQ(player.Get("Coins"), 0);
+    for (const char* event : {"BY_FREE", "LETTER_FREE", "NO_COIN", "LETTER_NO_COIN", "BY_COIN", "LETTER_COIN"})
+        EXPECT_EQ(CountEvents(player, event), 1) << event;
+}
+
+TEST(Hints, ALetterSolvesItsOwnRowThoughTheSelectionHasMoved)
+{
+    Player player;
+    Resume(player, {"یلد-", "هندوانه", "حافظ", "کرسی"});
+    player.Tap("hint.letter");
+    player.Tap("cell.2.0");
+    player.Until("victory");
+}
+
+TEST(Hints, TheErasedKeyboardStaysWithItsRow)
+{
+    Player player;
+    PutAtLevel(player, 8);
+    Open(player);
+    player.Tap("hint.erase");
+    player.Wait(100ms);
+    EXPECT_EQ(LiveKeys(player), "یلاد");
+    EXPECT_EQ(player.GetRecord("GameLevel")["Rows"][0]["Erase"], true);
+
+    player.Tap("cell.2.0");
+    EXPECT_EQ(LiveKeys(player).size(), 32);
+    player.Tap("cell.0.0");
+    EXPECT_EQ(LiveKeys(player), "یلاد");
+
+    player.Restart();
+    Open(player);
+    EXPECT_EQ(LiveKeys(player), "یلاد");
+    player.Events().Clear();
+    player.Tap("hint.erase");
+    EXPECT_THAT(player.Events().Matching("analytics"), testing::IsEmpty());
+    EXPECT_EQ(player.Get("Erase_Count"), 1);
+}
+
+TEST(Hints, ABlastWinsThroughAnyRowAndSolvesEachOnce)
+{
+    Player player;
+    Resume(player, {"یلدا", "هندوا--", "حاف-", "کرس-"});
+    player.Tap("cell.0.0");
+    player.Tap("hint.blast");
+    player.Until("victory", 30s);
+    EXPECT_THAT(player.Events().Mentioning("sound", "WORD_SUCCESS"), testing::SizeIs(3));
+    EXPECT_EQ(player.Get("Blast_Count"), 1);
+}
+
+TEST(Hints, WhatWasPaidForIsStoredBeforeItsEffectPlays)
+{
+    Player player;
+    PutAtLevel(player, 8);
+    Open(player);
+    player.Tap("hint.blast");
+    player.Kill();
+    player.Restart();
+    EXPECT_EQ(player.Get("H_Blast"), 0);
+    EXPECT_EQ(StoredLetters(player), 5);
+}
+
+TEST(Hints, AWordHintSolvesTheRowAndIsRefusedOnASolvedOne)
+{
+    Player player;
+    PutAtLevel(player, 8);
+    Open(player);
+    player.Tap("hint.word");
+    player.Wait(4s);
+    EXPECT_EQ(Shown(player, 0, 4), "یلدا");
+    EXPECT_GT(StoredLetters(player), 4) << "Its letters are shared";
+
+    player.Tap("cell.0.0");
+    player.Tap("hint.word");
+    player.UntilText("امکان استفاده از راهنما وجود ندارد");
+    EXPECT_EQ(player.Get("Word_Count"), 1);
+}
+
+TEST(Hints, AVideoEarnsALetterOnlyWhenWatchedToTheEnd)
+{
+    Player player;
+    PutAtLevel(player, 8);
+    Open(player);
+    player.Tap("hint.free");
+    player.Tap("dialog.verify");
+    player.Tap("sheet.skip");
+    player.Tap("dialog.close");
+    player.Wait(2s);
+    EXPECT_TRUE(player.Get("VideoAds").is_null());
+    EXPECT_EQ(StoredLetters(player), 0);
+
+    player.Tap("hint.free");
+    player.Tap("dialog.verify");
+    player.Tap("sheet.watch");
+    player.UntilGone("hint.free");
+    player.Wait(3s);
+    EXPECT_EQ(Shown(player, 0, 4).count('-'), 3);
+    EXPECT_EQ(StoredLetters(player), 1);
+    for (const char* counter : {"VideoAds", "VideoAdsHintDaily", "Free_Count"})
+        EXPECT_EQ(player.Get(counter), 1) << counter;
+    EXPECT_EQ(CountEvents(player, "HINT_FREE_NEW"), 1);
+
+    // The hint's own pause of 30 minutes was stamped at the same moment as that of all videos.
+    const auto stamp = [&player](const char* key) {
+        return QDateTime::fromString(player.Get(key).get<QString>(), "yyyy/MM/dd HH:mm:ss");
+    };
+    EXPECT_THAT(stamp("VideoFreeHintLevel").addSecs(-30 * 60).secsTo(stamp("GameVideoAdsLimit")),
+                testing::AllOf(testing::Ge(10), testing::Le(19)));
+}
+
+TEST(Hints, AnIdleBeginnerIsShownTheNextKey)
+{
+    Player player;
+    PutAtLevel(player, 2);
+    Open(player);
+    player.Wait(27s);
+    EXPECT_FALSE(player.Sees("hint.hand"));
+    player.Until("hint.hand", 4s);
+    player.Do("keys بهار");
+    player.UntilGone("hint.hand", 1s);
+}
+
+} // namespace

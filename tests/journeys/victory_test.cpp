@@ -1,0 +1,43 @@
+#include "journeys/setups.h"
+
+namespace {
+
+TEST(Victory, AVideoAfterLevelFourEarnsCoins)
+{
+    for (const auto [watched, coins] : {std::pair(0, 45), std::pair(3, 20)}) {
+        Player player;
+        player.Set("VideoAds", watched);
+        StartInLevel(player, 4);
+        player.Do("solve");
+        player.Until("victory.video");
+        EXPECT_TRUE(player.TextOf("victory.video.text").contains(QString(">%1<").arg(coins)));
+
+        player.Tap("victory.video");
+        player.Tap("sheet.watch");
+        player.UntilText("سکه مرحله دریافت شد");
+        player.Tap("reward.verify");
+        player.Wait(2s);
+        EXPECT_EQ(player.Get("Coins"), 50 + coins);
+        EXPECT_EQ(player.Get("VideoAdsCoinsDaily"), 1);
+        EXPECT_EQ(CountEvents(player, "LEVEL_COINS_FREE"), 1);
+        EXPECT_FALSE(player.Sees("victory.video"));
+    }
+}
+
+TEST(Victory, TheEnglishCampaignStartsOverAfterItsThirdLevel)
+{
+    Player player;
+    player.World("store", "GooglePlay");
+    player.World("country", "de");
+    PutAtLevel(player, 2);
+    player.Launch();
+    player.Tap("language.english");
+    for (const char* next : {"Level 3", "Level 1"}) {
+        player.Do("solve");
+        player.Tap("victory.menu");
+        player.UntilText(next);
+    }
+    EXPECT_TRUE(player.Get("Turorial").is_null());
+}
+
+} // namespace
