@@ -4,7 +4,7 @@
 
 namespace {
 
-/// A fresh level 26, with a video offered at every start. The seed decides which offer it is.
+/// A fresh level 26, with a video offered at every start.
 void StartWithOffer(Player& player)
 {
     player.World("fault", {{"path", "_message.json"},
@@ -14,16 +14,17 @@ void StartWithOffer(Player& player)
     player.Until("dialog.verify");
 }
 
-/// A player who is looking at the offer with this title.
-std::unique_ptr<Player> Offered(const QString& title)
+/// Opens the level anew until it makes the offer with this title.
+void StartWithOffer(Player& player, const QString& title)
 {
-    for (int seed = 1; seed <= 12; ++seed) {
-        auto player = std::make_unique<Player>(Player::Options{.Seed = seed});
-        StartWithOffer(*player);
-        if (player->TextOf("dialog.title") == title)
-            return player;
+    constexpr int LevelScene = 3;
+    StartWithOffer(player);
+    for (int tries = 0; tries < 30 && player.TextOf("dialog.title") != title; ++tries) {
+        player.Events().Clear();
+        player.World("scene", LevelScene);
+        player.Wait(2s);
     }
-    throw std::runtime_error("That offer is never made");
+    ASSERT_EQ(player.TextOf("dialog.title"), title);
 }
 
 void Watch(Player& player)
@@ -59,6 +60,8 @@ TEST(LevelStart, ThreeRingsOpenThreeRowsThatPayACoinACell)
     ASSERT_EQ(rows.size(), 3);
     int coins = 50;
     player.UntilGone("rings.count");
+    player.Tap("clue.large.close");
+    player.Wait(500ms);
     for (const int row : rows) {
         EXPECT_EQ(Shown(player, row, 2), answers[row].left(1) + '-');
         coins += static_cast<int>(answers[row].size()) - 1;
@@ -70,34 +73,36 @@ TEST(LevelStart, ThreeRingsOpenThreeRowsThatPayACoinACell)
 
 TEST(LevelStart, AVideoEarnsThreeRingRows)
 {
-    const auto player = Offered("سوال جایزه دار");
-    EXPECT_EQ(CountEvents(*player, "EXTRARING_FREE"), 1);
-    Watch(*player);
-    EXPECT_EQ(RingRowsOf(*player).size(), 3);
-    EXPECT_EQ(player->Get("Rings"), 0);
+    Player player;
+    StartWithOffer(player, "سوال جایزه دار");
+    EXPECT_EQ(CountEvents(player, "EXTRARING_FREE"), 1);
+    Watch(player);
+    EXPECT_EQ(RingRowsOf(player).size(), 3);
+    EXPECT_EQ(player.Get("Rings"), 0);
 }
 
 TEST(LevelStart, AVideoEarnsAChestThatOpensFourCells)
 {
     const QStringList answers{"لاکپشت", "زرافه", "مورچه"};
-    const auto player = Offered("صندوقـچه حـروف");
-    EXPECT_EQ(CountEvents(*player, "BOXLETTER_FREE"), 1);
-    Watch(*player);
-    const int row = player->GetRecord("GameLevel")["Box"];
+    Player player;
+    StartWithOffer(player, "صندوقـچه حـروف");
+    EXPECT_EQ(CountEvents(player, "BOXLETTER_FREE"), 1);
+    Watch(player);
+    const int row = player.GetRecord("GameLevel")["Box"];
     ASSERT_THAT(row, testing::AllOf(testing::Ge(0), testing::Lt(3)));
 
     const auto shownCells = [&player] {
-        const Json seen = player->Do("see");
+        const Json seen = player.Do("see");
         return std::ranges::count_if(seen["items"], [](const Json& item) {
             return QRegularExpression(R"(^cell\..*letter$)").match(item["name"].get<QString>()).hasMatch();
         });
     };
-    player->Tap(QString("cell.%1.0").arg(row));
-    player->Do("keys " + answers[row]);
-    for (int waits = 0; waits < 50 && player->Events().Mentioning("sound", "CHEST_IDLE").empty(); ++waits)
-        player->Wait(200ms);
+    player.Tap(QString("cell.%1.0").arg(row));
+    player.Do("keys " + answers[row]);
+    for (int waits = 0; waits < 50 && player.Events().Mentioning("sound", "CHEST_IDLE").empty(); ++waits)
+        player.Wait(200ms);
     const auto before = shownCells();
-    player->Wait(3s);
+    player.Wait(3s);
     EXPECT_EQ(shownCells(), before + 4);
 }
 

@@ -6,7 +6,7 @@ import Velmorinta.Ui
 FreeHint {
     id: root
 
-    property real presence: isShow || face.locked ? 1 : 0
+    property real presence: isShow ? 1 : 0
 
     width: face.width
     height: face.height
@@ -17,7 +17,7 @@ FreeHint {
     }
 
     Behavior on presence {
-        NumberAnimation { duration: 320; easing.type: Easing.OutCubic }
+        NumberAnimation { duration: 320; easing.type: Easing.InOutQuad }
     }
 
     Burst { id: burst; anchors.centerIn: face; width: 480; duration: 800 }
@@ -27,9 +27,9 @@ FreeHint {
         name: "free"
         hint: HintButton.Free
         unlockLevel: 4
-        visible: root.presence > 0
+        visible: locked || root.presence > 0
         enabled: root.isShow || locked
-        scale: root.presence
+        scale: locked ? 1 : root.presence
     }
     SequentialAnimation {
         id: wiggle

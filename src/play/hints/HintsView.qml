@@ -62,6 +62,7 @@ Hints {
             id: idleHand
 
             aim: Qt.point(-51, -14)
+            floor: root.parent.height - root.y
 
             Item { objectName: "hint.hand"; width: 1; height: 1 }
         }

@@ -7,8 +7,10 @@ Item {
 
     // Where the finger tip lands, from that position.
     property point aim
-    // It leans in from the middle of the screen, so that it is never cut off at the side.
-    property real lean: x > parent.width / 2 ? 48 : -48
+    // The y of the screen's lower edge.
+    property real floor: parent.height
+    // It leans in from where there is room, so that no edge cuts it off.
+    property real lean: (x > parent.width / 2 ? 1 : -1) * (floor - y < 200 ? 100 : 48)
     property real away
     property real ripple: 1
 
