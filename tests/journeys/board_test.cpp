@@ -5,14 +5,6 @@ namespace {
 using testing::IsEmpty;
 using testing::SizeIs;
 
-void OpenLevel(Player& player)
-{
-    player.Launch();
-    SettleMenu(player);
-    EnterLevel(player);
-    player.Until("board.frame");
-}
-
 TEST(Board, ANewPlayerIsLedThroughTheFirstAnswerAndWins)
 {
     Player player;

@@ -6,14 +6,6 @@ namespace {
 
 // Level 8 is یلدا, هندوانه, حافظ and کرسی, and has every hint unlocked.
 
-void Open(Player& player)
-{
-    player.Launch();
-    SettleMenu(player);
-    EnterLevel(player);
-    player.Until("board.frame");
-}
-
 void Resume(Player& player, const QStringList& words)
 {
     Json rows = Json::array();
@@ -21,7 +13,7 @@ void Resume(Player& player, const QStringList& words)
         rows.push_back({{"Word", word}});
     PutAtLevel(player, 8);
     player.Set("GameLevel", DumpJson({{"ID", 123456}, {"Level", 8}, {"Rows", rows}, {"Box", -1}}));
-    Open(player);
+    OpenLevel(player);
 }
 
 int StoredLetters(Player& player)
@@ -49,7 +41,7 @@ TEST(Hints, ALetterIsFreeOnceAndThenCostsCoins)
 {
     Player player;
     PutAtLevel(player, 2);
-    Open(player);
+    OpenLevel(player);
     player.Tap("hint.erase");
     player.UntilText("این آیتم در مراحل بعدی باز می شود");
     EXPECT_TRUE(player.Get("H_Erase").is_null());
@@ -92,7 +84,7 @@ TEST(Hints, TheErasedKeyboardStaysWithItsRow)
 {
     Player player;
     PutAtLevel(player, 8);
-    Open(player);
+    OpenLevel(player);
     player.Tap("hint.erase");
     player.Wait(100ms);
     EXPECT_EQ(LiveKeys(player), "یلاد");
@@ -104,7 +96,7 @@ TEST(Hints, TheErasedKeyboardStaysWithItsRow)
     EXPECT_EQ(LiveKeys(player), "یلاد");
 
     player.Restart();
-    Open(player);
+    OpenLevel(player);
     EXPECT_EQ(LiveKeys(player), "یلاد");
     player.Events().Clear();
     player.Tap("hint.erase");
@@ -127,7 +119,7 @@ TEST(Hints, WhatWasPaidForIsStoredBeforeItsEffectPlays)
 {
     Player player;
     PutAtLevel(player, 8);
-    Open(player);
+    OpenLevel(player);
     player.Tap("hint.blast");
     player.Kill();
     player.Restart();
@@ -139,7 +131,7 @@ TEST(Hints, AWordHintSolvesTheRowAndIsRefusedOnASolvedOne)
 {
     Player player;
     PutAtLevel(player, 8);
-    Open(player);
+    OpenLevel(player);
     player.Tap("hint.word");
     player.Wait(4s);
     EXPECT_EQ(Shown(player, 0, 4), "یلدا");
@@ -155,7 +147,7 @@ TEST(Hints, AVideoEarnsALetterOnlyWhenWatchedToTheEnd)
 {
     Player player;
     PutAtLevel(player, 8);
-    Open(player);
+    OpenLevel(player);
     player.Tap("hint.free");
     player.Tap("dialog.verify");
     player.Tap("sheet.skip");
@@ -187,7 +179,7 @@ TEST(Hints, AnIdleBeginnerIsShownTheNextKey)
 {
     Player player;
     PutAtLevel(player, 2);
-    Open(player);
+    OpenLevel(player);
     player.Wait(27s);
     EXPECT_FALSE(player.Sees("hint.hand"));
     player.Until("hint.hand", 4s);

@@ -120,9 +120,7 @@ TEST(LevelStart, ALessonShowsOnceAndTipsFollowWrongRows)
     Player player;
     PutAtLevel(player, 5);
     player.Set("Turorial", 3);
-    player.Launch();
-    SettleMenu(player);
-    EnterLevel(player);
+    OpenLevel(player);
     player.UntilText("حروف انفجاری");
     EXPECT_EQ(player.Get("Turorial"), 5);
     player.Wait(8s);
@@ -138,9 +136,7 @@ TEST(LevelStart, ALessonShowsOnceAndTipsFollowWrongRows)
     for (const int level : {6, 7}) {
         player.Restart();
         player.Set("LevelData", CampaignRecord(level));
-        player.Launch();
-        SettleMenu(player);
-        EnterLevel(player);
+        OpenLevel(player);
         player.Until("hint.free");
         player.Wait(1500ms);
         EXPECT_EQ(player.Sees("tip.video"), level == 6);

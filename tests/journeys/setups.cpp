@@ -126,6 +126,14 @@ void StartInLevel(Player& player, int level)
     EnterLevel(player);
 }
 
+void OpenLevel(Player& player)
+{
+    player.Launch();
+    SettleMenu(player);
+    EnterLevel(player);
+    player.Until("board.frame");
+}
+
 QString Shown(Player& player, int row, int length)
 {
     QString letters;

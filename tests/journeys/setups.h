@@ -20,6 +20,8 @@ void EnterLevel(Player& player);
 void StartAtMenu(Player& player, int level);
 /// StartAtMenu and EnterLevel.
 void StartInLevel(Player& player, int level);
+/// The launch and the way into the current level, until its board takes input.
+void OpenLevel(Player& player);
 
 /// The letters that a row shows, with "-" for an empty cell.
 QString Shown(Player& player, int row, int length);
