@@ -13,8 +13,7 @@ void OpenLevelPage(Player& player)
 void WinAndReturn(Player& player)
 {
     player.Do("solve");
-    player.Wait(2s);
-    player.World("scene", 2);
+    player.Tap("victory.menu");
     player.Until("page.level");
 }
 

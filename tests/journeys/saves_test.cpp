@@ -15,8 +15,7 @@ TEST(Saves, TheFirstLaunchMakesAProfileThatARestartKeeps)
     Player player;
     player.Set("Coins", 20);
     player.Launch();
-    player.UntilScene("menu");
-    player.Wait(500ms);
+    SettleMenu(player);
     const auto clientId = player.Get("GameClinetId").get<QString>();
     const Json stamp = "1403/12/13   14:37:10";
     EXPECT_EQ(player.Get("GameRegister"), stamp);
@@ -27,8 +26,8 @@ TEST(Saves, TheFirstLaunchMakesAProfileThatARestartKeeps)
     Json profile = ProfileOf(player, clientId);
     EXPECT_EQ(profile["Coins"], Json(20));
     EXPECT_EQ(profile["GameRegister"], stamp);
-    for (const char* deviceOnly :
-         {"GameClinetId", "ProfileReload", "ProfileKeys", "TermsOfService", "UpdateResetContent"})
+    for (const char* deviceOnly : {"GameClinetId", "ProfileReload", "ProfileKeys", "TermsOfService",
+                                   "UpdateResetContent", "LevelNewVersion2", "CloudStartup"})
         EXPECT_FALSE(profile.contains(deviceOnly)) << deviceOnly;
 
     player.Restart("2025-03-04T09:00:00");

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Velmorinta.Platform
 import Velmorinta.Ui
+import Velmorinta.Play
 import Velmorinta.Meta
 
 // Its controls are named after it: NAME.box.N, NAME.video.N, NAME.slot.N and NAME.close.

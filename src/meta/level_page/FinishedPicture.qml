@@ -1,6 +1,7 @@
 import QtQuick
 import Velmorinta.Platform
 import Velmorinta.Ui
+import Velmorinta.Play
 import Velmorinta.Meta
 
 // The whole picture of a chapter, with its name and the button to its reward.

@@ -17,6 +17,7 @@
 #include "ui/sound/game_sound.h"
 
 using namespace Platform;
+using NewGame::DailyGame::GameMode;
 namespace Store = GameCenter::Store;
 
 namespace {
@@ -46,7 +47,8 @@ void GamePuzzle::OnStart()
 
 Task<> GamePuzzle::CheckPuzzle()
 {
-    co_await WaitUntil([] { return MenuState::PageType != MenuType::Menu; });
+    // The daily modes' pages are of the same type, and a win must not be collected unseen behind one.
+    co_await WaitUntil([] { return MenuState::PageType == MenuType::Level && GameCenter::GameMode == GameMode::Normal; });
     Picture()->InitPuzzle();
     ChestSystem()->InitKeys();
 
@@ -132,7 +134,7 @@ Task<> GamePuzzle::StartGame()
     }
     Store::DeleteKey(CompletedVoiceKey);
     WinFlags::VictoryLevel = WinFlags::VictoryChapter = false;
-    GameCenter::GameMode = NewGame::DailyGame::GameMode::Normal;
+    GameCenter::GameMode = GameMode::Normal;
     MessageManager::NextPage();
 }
 

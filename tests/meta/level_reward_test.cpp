@@ -1,0 +1,72 @@
+#include "core/hub/game_center.h"
+#include "meta/chest/level_reward.h"
+#include "platform/data/files.h"
+#include "platform/data/resources.h"
+#include "platform/scene/items.h"
+#include "support/sandbox_test.h"
+
+#include <QDir>
+
+namespace {
+
+using namespace Platform;
+
+/// A screen whose one chest falls back on coins twice, 10 each time.
+class LevelRewardTest : public SandboxTest {
+protected:
+    LevelRewardTest()
+    {
+        Screen = Show<LevelReward>("LevelRewardView { settingsTable: 'test' }");
+        GameCenter::Coins = 0;
+    }
+
+    void Open()
+    {
+        QDir(Content.path()).mkdir("tables");
+        WriteFile(Content.filePath("tables/test.json"), R"({"NormalChest": true, "ForceMaxReward": true,
+            "MaxRewards": 2, "Coins": {"Min": 2, "Max": 2}})");
+        const QString shipped = QFileInfo(Resources::FileOf("GameVersion")).path();
+        Resources::Mount(Content.path());
+        Screen->Startup([this](bool) { ++Callbacks; });
+        Resources::Mount(shipped);
+        Screen->setVisible(true);
+    }
+
+    ChestBox* Chest(int index) { return qobject_cast<ChestBox*>(Screen->ChestRoot()->childItems().at(index)); }
+
+    QTemporaryDir Content;
+    LevelReward* Screen = nullptr;
+    int Callbacks = 0;
+};
+
+TEST_F(LevelRewardTest, EachOpeningStartsAfreshAndPaysEverySlotOnce)
+{
+    for (int opening = 1; opening <= 2; ++opening) {
+        Open();
+        EXPECT_TRUE(Chest(1)->Tappable());
+        EXPECT_FALSE(Screen->CompletedEvent());
+        EXPECT_FALSE(Screen->CanClose());
+        EXPECT_FALSE(Screen->RewardRoot()->childItems().at(0)->isVisible());
+
+        Await(Screen->OpenChest(Chest(0)));
+        Await(Screen->OpenChest(Chest(0)));
+        Await(Screen->OpenChest(Chest(1)));
+        Screen->Close();
+        Wait(3s);
+        EXPECT_EQ(Callbacks, opening);
+        EXPECT_EQ(GameCenter::Coins.Get(), 20 * opening);
+    }
+}
+
+TEST_F(LevelRewardTest, CoinsThatHaveYetToLandOutliveTheScreen)
+{
+    Open();
+    Screen->OpenChest(Chest(0));
+    Wait(3800ms);
+    EXPECT_EQ(GameCenter::Coins.Get(), 0);
+    Destroy(Screen);
+    Wait(100ms);
+    EXPECT_EQ(GameCenter::Coins.Get(), 20);
+}
+
+} // namespace
