@@ -218,6 +218,12 @@ TEST(CampaignJourney, TheAntiquesOpenAtTheNewestAndLeadFromTaleToTale)
     player.Tap("story.next");
     player.UntilText("داستان قالیچه");
     EXPECT_EQ(CountEvents(player, "Next_Id_2"), 1);
+
+    player.Tap("story.share");
+    player.Tap("share.apps");
+    player.Tap("sheet.send");
+    EXPECT_EQ(player.Events().Mentioning("share", "StoryLogo").size(), 1);
+    EXPECT_EQ(player.Events().Mentioning("share", " که...\n").size(), 1);
 }
 
 TEST(CampaignJourney, TheRingsOfTheTutorialComeOnceEvenWhenItIsLeftByTheBackKey)

@@ -23,7 +23,7 @@ protected:
     void Open()
     {
         QDir(Content.path()).mkdir("tables");
-        WriteFile(Content.filePath("tables/test.json"), R"({"NormalChest": true, "ForceMaxReward": true,
+        ReplaceFile(Content.filePath("tables/test.json"), R"({"NormalChest": true, "ForceMaxReward": true,
             "MaxRewards": 2, "Coins": {"Min": 2, "Max": 2}})");
         const QString shipped = QFileInfo(Resources::FileOf("GameVersion")).path();
         Resources::Mount(Content.path());

@@ -4,6 +4,7 @@
 #include "core/security/device_files.h"
 #include "core/server/server_events.h"
 #include "meta/level_page/puzzles.h"
+#include "meta/share/game_social.h"
 #include "platform/device/log.h"
 #include "play/campaign/level_script.h"
 #include "ui/shell/message_manager.h"
@@ -89,10 +90,11 @@ void StoryMode::ShareStory()
     const qsizetype firstStop = StoryText().indexOf('.');
     if (firstStop < 0)
         return;
-    emit shareChosen("داستان زوویر و " + storyTitle_ + " رو به دوستات معرفی کن",
+    GameSocial::SetLogo("StoryLogo");
+    GameSocial::Open(GameSocial::Kind::Game, "داستان زوویر و " + storyTitle_ + " رو به دوستات معرفی کن",
                      StoryText().left(firstStop) +
                          " که...\nادامه داستان جذاب و رازآلود زوویر را در بازی Velmorinta بخون\nمنتظرتیم ❤️",
-                     "ارسـال");
+                     GameSocial::SendLabel);
     SendEvents("Share");
 }
 

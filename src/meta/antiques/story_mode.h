@@ -29,8 +29,6 @@ public:
 
 signals:
     void rated(int chapter);
-    /// Asks for the share panel, with "StoryLogo" as its logo and no level.
-    void shareChosen(const QString& title, const QString& text, const QString& button);
 
 private:
     void OnEnable() override;

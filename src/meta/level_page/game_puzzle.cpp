@@ -48,7 +48,8 @@ void GamePuzzle::OnStart()
 Task<> GamePuzzle::CheckPuzzle()
 {
     // The daily modes' pages are of the same type, and a win must not be collected unseen behind one.
-    co_await WaitUntil([] { return MenuState::PageType == MenuType::Level && GameCenter::GameMode == GameMode::Normal; });
+    co_await WaitUntil(
+        [] { return MenuState::PageType == MenuType::Level && GameCenter::GameMode == GameMode::Normal; });
     Picture()->InitPuzzle();
     ChestSystem()->InitKeys();
 
@@ -163,8 +164,8 @@ void GamePuzzle::OnDialogCollect(int dialogId)
                                                 "تبریک\nامانتی عمو زیرزو را گرفتی!", "دریافت",
                                                 CurrencyItems::BackgroundVIP);
         break;
-    case 2: emit inviteChosen(); break;
-    case 4: emit storyInviteChosen(); break;
+    case 2: GameSettings::GameSahreInvite(); break;
+    case 4: GameSettings::GameSahreInviteStory(); break;
     default: break;
     }
 }

@@ -36,8 +36,6 @@ signals:
     void collectStartup();
     /// The button has opened for the next level.
     void unlocked();
-    void inviteChosen();
-    void storyInviteChosen();
 
 private:
     void OnStart() override;
