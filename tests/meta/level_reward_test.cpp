@@ -1,40 +1,28 @@
 #include "core/hub/game_center.h"
 #include "meta/chest/level_reward.h"
-#include "platform/data/files.h"
-#include "platform/data/resources.h"
 #include "platform/scene/items.h"
 #include "support/sandbox_test.h"
 
-#include <QDir>
-
 namespace {
-
-using namespace Platform;
 
 /// A screen whose one chest falls back on coins twice, 10 each time.
 class LevelRewardTest : public SandboxTest {
 protected:
     LevelRewardTest()
     {
-        Screen = Show<LevelReward>("LevelRewardView { settingsTable: 'test' }");
+        Screen = Show<LevelReward>("LevelRewardView { settingsTable: 'chests/picture' }");
+        Screen->Settings = {.NormalChest = true, .ForceMaxReward = true, .MaxRewards = 2, .Coins = {2, 2}};
         GameCenter::Coins = 0;
     }
 
     void Open()
     {
-        QDir(Content.path()).mkdir("tables");
-        ReplaceFile(Content.filePath("tables/test.json"), R"({"NormalChest": true, "ForceMaxReward": true,
-            "MaxRewards": 2, "Coins": {"Min": 2, "Max": 2}})");
-        const QString shipped = QFileInfo(Resources::FileOf("GameVersion")).path();
-        Resources::Mount(Content.path());
         Screen->Startup([this](bool) { ++Callbacks; });
-        Resources::Mount(shipped);
         Screen->setVisible(true);
     }
 
     ChestBox* Chest(int index) { return qobject_cast<ChestBox*>(Screen->ChestRoot()->childItems().at(index)); }
 
-    QTemporaryDir Content;
     LevelReward* Screen = nullptr;
     int Callbacks = 0;
 };

@@ -45,6 +45,11 @@ std::unique_ptr<OwedCoins> Credit(const std::vector<LevelCollect>& rewards)
 
 } // namespace
 
+void LevelReward::OnCreated()
+{
+    Settings = Resources::Table<RewardList>(SettingsTable());
+}
+
 void LevelReward::OnEnable()
 {
     WindowsPanel::OnEnable();
@@ -68,7 +73,6 @@ void LevelReward::Startup(std::function<void(bool)> callback)
     if (CoinsScript::Core)
         CoinsScript::Core->FixedCoins(Coins());
 
-    settings_ = Resources::Table<RewardList>(SettingsTable());
     callback_ = std::move(callback);
     selectChest_ = nullptr;
     openId_ = 0;
@@ -83,7 +87,7 @@ void LevelReward::Startup(std::function<void(bool)> callback)
 
 Task<> LevelReward::OpenChest(ChestBox* box)
 {
-    if (blockClick_ || box->IsOpening() || openId_ >= (settings_.NormalChest ? 1 : 2))
+    if (blockClick_ || box->IsOpening() || openId_ >= (Settings.NormalChest ? 1 : 2))
         co_return;
 
     BlockClick(true);
@@ -102,7 +106,7 @@ Task<> LevelReward::OpenChest(ChestBox* box)
 
 void LevelReward::OpenChestByVideoAd(ChestBox* box)
 {
-    if (!settings_.NormalChest)
+    if (!Settings.NormalChest)
         OpenChest(box);
 }
 
@@ -135,7 +139,7 @@ Task<> LevelReward::ChestReward(Seconds timer)
 {
     co_await Delay(timer);
     const std::vector<LevelCollect> rewards =
-        ChestDraw{settings_, LevelScript::Get().LastCurrent, openId_}.Rewards();
+        ChestDraw{Settings, LevelScript::Get().LastCurrent, openId_}.Rewards();
     Log::Info(QString("Chest Reward %1::%2").arg(rewards.size()).arg(openId_));
     co_await PayOut(rewards);
 
@@ -143,12 +147,12 @@ Task<> LevelReward::ChestReward(Seconds timer)
     if (openId_ == 1) {
         if (callback_)
             callback_(true);
-        if (!settings_.NormalChest) {
+        if (!Settings.NormalChest) {
             co_await Delay(300ms);
             ShowVideoAds(video);
         }
     }
-    SetCompletedEvent(openId_ > 1 || settings_.JustOneChest || !video);
+    SetCompletedEvent(openId_ > 1 || Settings.JustOneChest || !video);
 }
 
 Task<> LevelReward::PayOut(std::vector<LevelCollect> rewards)

@@ -13,7 +13,7 @@ class LevelReward : public Game::GameApp::WindowsPanel {
     Q_OBJECT
     QML_ELEMENT
 
-    /// The table of its `RewardList`.
+    /// The table that `Settings` is read from.
     PUBLISHED(QString, SettingsTable, settingsTable)
     /// The parents of the chests and of the reward slots.
     REFERENCE(QQuickItem, ChestRoot, chestRoot)
@@ -32,6 +32,8 @@ class LevelReward : public Game::GameApp::WindowsPanel {
     PUBLISHED(bool, CanClose, canClose)
 
 public:
+    RewardList Settings;
+
     /// Resets the screen. `callback` comes once, with true, when the first chest has paid.
     void Startup(std::function<void(bool)> callback);
 
@@ -45,6 +47,7 @@ signals:
     void closing();
 
 private:
+    void OnCreated() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -54,7 +57,6 @@ private:
     Task<> PayOut(std::vector<LevelCollect> rewards);
     Task<> Collect(QString icon, RewardScript* slot);
 
-    RewardList settings_;
     std::function<void(bool)> callback_;
     QPointer<ChestBox> selectChest_;
     /// The chests opened since `Startup`.
