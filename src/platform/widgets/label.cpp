@@ -13,9 +13,11 @@ constexpr double OutlineShare = 0.17;
 
 void UsePersianDigits(QString& text)
 {
-    for (QChar& character : text) {
-        if (character >= '0' && character <= '9')
-            character = QChar(u'\u06F0' + character.digitValue());
+    // A code in the middle of a sentence stays as it has to be typed.
+    static const QRegularExpression CodeOrDigit("(?=[0-9]*[A-Z])[A-Z0-9]{5,}|([0-9])");
+    for (const QRegularExpressionMatch& match : CodeOrDigit.globalMatch(QString(text))) {
+        if (const qsizetype digit = match.capturedStart(1); digit >= 0)
+            text[digit] = QChar(u'\u06F0' + text.at(digit).digitValue());
     }
 }
 
