@@ -34,7 +34,11 @@ void Typist::Solve()
 bool Typist::WaitForBoard()
 {
     const auto isSettled = [] {
-        return GameBoard::Core && (GameBoard::Core->AcceptsInput() || GameBoard::Core->IsVictoryCompleted());
+        const GameBoard* board = GameBoard::Core.Get();
+        if (!board || !board->AcceptsInput())
+            return board && board->IsVictoryCompleted();
+        // The hints' watchdog can lift the pause while a guess is being scored.
+        return board->IsVictoryCompleted() || !(board->IsWordGuess() && board->Select()->Completion);
     };
     const auto isOffering = [this] {
         return GameBoard::Core && !GameBoard::Core->BoardLoaded() && MessageManager::IsOpen() &&

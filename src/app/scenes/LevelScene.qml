@@ -4,13 +4,15 @@ import Velmorinta.Ui
 import Velmorinta.Play
 import Velmorinta.Meta
 import Velmorinta.Shop
+import Velmorinta.Daily
 
 Scene {
     GameLaunch { id: gameLaunch }
     GameSync {}
     EscapeManager { level: true; mainMenu: false }
     Backdrop { source: "art/backgrounds/level" }
-    GameBoardView { id: board }
+    GameBoardView { id: board; trayFoot: guess.visible ? guess.barHeight : 0 }
+    DailyPasswordGameplayView { id: guess; visible: board.isWordGuess; tray: board.rowTray }
     PiggyBankMenuView { x: 24; y: Display.safeTop + 230; z: 59 }
     ShareLevelView { parent: board.hintStrip; y: -height - Theme.gap }
     GameShopXView { z: 60 }

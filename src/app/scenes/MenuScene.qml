@@ -53,6 +53,7 @@ Scene {
         antiques: antiquesScript
     }
     DailyGameView { visible: pageMenu.dailyGameMenu }
+    DailyPasswordManagerView { visible: pageMenu.dailyPasswordMenu }
 
     MenuBarView {
         id: bar

@@ -4,6 +4,7 @@
 #include "core/hub/game_startup.h"
 #include "core/server/server_time.h"
 #include "daily/calendar/live_calendar_port.h"
+#include "daily/word_guess/live_word_guess_port.h"
 #include "meta/launch/launch_ports.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_analytics.h"
@@ -55,6 +56,7 @@ void InstallPorts()
     // What the level screen asks.
     Port<CalendarPort>::Install<NewGame::DailyGame::DailyGame::LiveCalendarPort>();
     Port<PiggyBankPort>::Install<LivePiggyBankPort>();
+    Port<WordGuessPort>::Install<NewGame::DailyGame::Password::LiveWordGuessPort>();
     Port<LevelMenuPort>::Install<LaunchPorts::LevelMenu>();
 
     // What the menu asks.

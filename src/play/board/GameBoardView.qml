@@ -11,6 +11,8 @@ GameBoard {
     readonly property alias hints: hints
     readonly property alias cluePanel: clues
     readonly property alias rowTray: tray
+    // What a mode's own controls take from the foot of the tray.
+    property real trayFoot
 
     anchors.fill: parent
     rowTemplate: tray.rowTemplate
@@ -40,7 +42,7 @@ GameBoard {
 
             anchors { fill: parent; margins: 28; topMargin: 524; bottomMargin: keyboard.height + hintStrip.height }
             board: root
-            covered: largePhoto.isLarge ? largePhoto.height + 24 : 0
+            covered: largePhoto.isLarge ? largePhoto.height + 24 : root.trayFoot
         }
         PhotoContentView {
             id: largePhoto

@@ -134,7 +134,7 @@ void BlockLetter::Restory()
         cell->Restory();
 }
 
-Task<> BlockLetter::Solve(bool cellByCell)
+Task<> BlockLetter::Solve(bool cellByCell, std::function<void(Letter*)> dress)
 {
     Completion = true;
     GameBoard::Core->QuestionCompletion();
@@ -146,6 +146,8 @@ Task<> BlockLetter::Solve(bool cellByCell)
         cell->SetLook(Letter::Verify);
         cell->SetMedium(AssetType::NONE);
         cell->ConfirmColor();
+        if (dress)
+            dress(cell);
         if (cell->IsChest())
             chestCell = cell;
         if (cellByCell) {

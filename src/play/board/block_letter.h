@@ -29,9 +29,11 @@ public:
     /// Reveals the letters that were typed right.
     void HalfConfirm();
     /// Solves the row cell by cell, then shares its letters and opens its chest.
-    Task<> Confirm() { return Solve(true); }
+    Task<> Confirm() { return Solve(true, {}); }
+    /// The same, with `dress` giving each cell a look of its own as its turn comes.
+    Task<> Confirm(std::function<void(Letter*)> dress) { return Solve(true, std::move(dress)); }
     /// The same, with all cells at once.
-    Task<> RowConfirmFast() { return Solve(false); }
+    Task<> RowConfirmFast() { return Solve(false, {}); }
     void FastConfrim();
     /// Removes the typed letters.
     void Restory();
@@ -52,7 +54,7 @@ private:
     Letter* GenerateLetter(int id, const WordStore& stored);
     void LoadMedium();
     Task<> Download();
-    Task<> Solve(bool cellByCell);
+    Task<> Solve(bool cellByCell, std::function<void(Letter*)> dress);
     Task<> CompletedEvent(Letter* chestCell);
     std::vector<SharedLetter> SharedLetters() const;
 

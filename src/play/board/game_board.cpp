@@ -101,7 +101,9 @@ Task<> GameBoard::BoardInit()
     Frame()->SetType(IsWordGuess() ? Length() + 4 : Length());
     for (int index = 0; index < RowCount(); ++index)
         co_await GenerateRow(index);
-    VictoryCheck(true);
+    // Saved guesses must be scored before it is known whether they won.
+    if (!IsWordGuess())
+        VictoryCheck(true);
 
     if (IsWordGuess()) {
         CheckBlockCompleted();
@@ -198,6 +200,7 @@ Task<> GameBoard::ReplayGuesses()
         co_await NextFrame();
     }
     Port<WordGuessPort>()->FilledKeys(GameStore::Core->Store().FilledKeys);
+    VictoryCheck(true);
 }
 
 void GameBoard::GridSettings(double extraRows)

@@ -93,6 +93,8 @@ Task<> Hints::LetterCall(Letter* cell)
     if (!co_await CheckConfrimAsync(cell->Row())) {
         board->BlockSelect(board->QuestionId());
         GameStore::Core->SaveAll();
+        if (board->IsWordGuess())
+            Port<WordGuessPort>()->DisplaySubmit(board->Select()->IsFull());
     } else if (board->IsWordGuess()) {
         Port<WordGuessPort>()->SubmitPassword();
     } else {

@@ -10,7 +10,11 @@ namespace {
 
 constexpr auto StoryKey = "GameLevel";
 constexpr auto CalendarKey = "DailyGameLevel";
-constexpr auto WordGuessKey = "DailyPassword";
+
+QString WordGuessKey(int gameId)
+{
+    return "DailyPassword" + (gameId > 0 ? QString::number(gameId) : QString());
+}
 
 } // namespace
 
@@ -18,10 +22,7 @@ QString GameStore::StoreName()
 {
     switch (GameCenter::GameMode) {
     case GameMode::DailyGame: return CalendarKey;
-    case GameMode::DailyPassword: {
-        const int friendGame = Port<WordGuessPort>()->GameId();
-        return WordGuessKey + (friendGame > 0 ? QString::number(friendGame) : QString());
-    }
+    case GameMode::DailyPassword: return WordGuessKey(Port<WordGuessPort>()->GameId());
     case GameMode::Normal: break;
     }
     return StoryKey;
@@ -35,6 +36,11 @@ void GameStore::DeleteLevel()
 void GameStore::DeleteStoryQuestionsLevels()
 {
     GameCenter::Store::DeleteKey(StoryKey);
+}
+
+void GameStore::DeleteWordGuess(int gameId)
+{
+    GameCenter::Store::DeleteKey(WordGuessKey(gameId));
 }
 
 void GameStore::Setup(int level, const QStringList& replies)

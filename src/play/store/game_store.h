@@ -17,6 +17,8 @@ public:
     static QString StoreName();
     static void DeleteLevel();
     static void DeleteStoryQuestionsLevels();
+    /// Deletes the record of a friend game, or for 0 that of the day's word.
+    static void DeleteWordGuess(int gameId);
 
     /// Resumes this level's record, or starts a fresh one.
     void Setup(int level, const QStringList& replies);

@@ -1,0 +1,35 @@
+import QtQuick
+import Velmorinta.Platform
+import Velmorinta.Daily
+
+// The day's word once it is won, and a row of riddles until then.
+Item {
+    id: root
+
+    property string answer
+    readonly property string letters: answer.replace(/ /g, "")
+
+    onAnswerChanged: if (answer !== "") turn.restart()
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 8
+
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: root.answer === "" ? "کلمهٔ امروز را حدس بزن!" : "جواب چالش امروز"
+            bold: true
+            color: Theme.turquoiseDark
+        }
+        WordTiles {
+            id: tiles
+
+            objectName: root.answer === "" ? "" : "guess.answer"
+            anchors.horizontalCenter: parent.horizontalCenter
+            word: root.answer === "" ? "؟؟؟؟؟" : root.letters
+            look: root.answer === "" ? "normal" : "correct"
+            tileSize: Math.min(root.height * 0.46, 200, root.width / count - spacing)
+        }
+    }
+    NumberAnimation { id: turn; target: tiles; property: "scale"; from: 0.6; to: 1; duration: 360; easing.type: Easing.OutBack }
+}

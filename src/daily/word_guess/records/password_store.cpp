@@ -1,0 +1,36 @@
+#include "daily/word_guess/records/password_store.h"
+
+namespace NewGame::DailyGame::Password {
+
+PasswordStore PasswordStore::Parse(const QString& text)
+{
+    PasswordStore record = FromJson<PasswordStore>(text).value_or(PasswordStore());
+    record.Columns.resize(GuessRows);
+    return record;
+}
+
+void BookVictory(PasswordStore& record, int row, int seconds, const QString& reply)
+{
+    ++record.Completed;
+    ++record.Victory;
+    ++record.Columns.at(row);
+    record.BestStreak = std::max(record.BestStreak, record.Victory);
+    record.VictoryTime = seconds;
+    record.Reply = reply;
+    record.IsVictory = true;
+    record.IsLost = false;
+    record.IsClosed = true;
+}
+
+void BookLoss(PasswordStore& record, const QString& reply)
+{
+    ++record.Lost;
+    record.Victory = 0;
+    record.BeginGame.clear();
+    record.Reply = reply;
+    record.IsLost = true;
+    record.IsClosed = true;
+    record.Gift = false;
+}
+
+} // namespace NewGame::DailyGame::Password

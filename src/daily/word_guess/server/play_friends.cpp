@@ -1,0 +1,104 @@
+#include "daily/word_guess/server/play_friends.h"
+
+#include "core/serialization/network_serialization.h"
+#include "core/time/game_time.h"
+#include "core/url/game_url.h"
+#include "core/utility/device_info.h"
+#include "platform/data/prefs.h"
+#include "platform/data/settings.h"
+#include "platform/device/device.h"
+#include "platform/device/random.h"
+
+#include <QRegularExpression>
+
+namespace Game::Friends::PlayFriends {
+namespace {
+
+namespace Serialization = Network::Socket::NetworkSerialization;
+using namespace Platform;
+
+constexpr int TimeoutSeconds = 30;
+constexpr int ShortestCode = 5;
+
+QString NameOf(InviteType type)
+{
+    constexpr std::array Names{"Register", "User", "UserRandom", "UserReport"};
+    return Names[static_cast<int>(type)];
+}
+
+bool MaySend(InviteType type, const QString& code)
+{
+    static const QRegularExpression Foreign("[^A-Z0-9]");
+    if (type == InviteType::Register)
+        return true;
+    return !code.contains(Foreign) && (type != InviteType::User || code.size() >= ShortestCode);
+}
+
+bool Answers(InviteType type, const GameData& reply)
+{
+    const bool isFetch = type == InviteType::User || type == InviteType::UserRandom;
+    return !reply.Code.isEmpty() && !(isFetch && reply.Reply.isEmpty());
+}
+
+void DescribeSender(GameData& request)
+{
+    const DeviceIds ids = GetId();
+    request.Version = Device().AppVersion;
+    request.System = GetSystemInfo();
+    request.DeviceId = ids.Short;
+    request.DeviceIdFull = ids.Full;
+}
+
+} // namespace
+
+Task<std::optional<GameData>> Send(InviteType type, GameData request)
+{
+    request.Code = request.Code.toUpper();
+    if (!MaySend(type, request.Code))
+        co_return std::nullopt;
+    DescribeSender(request);
+
+    URL::GameURL post(TimeoutSeconds);
+    post.AddForm("Secret", Settings::Text("FriendsSecret"));
+    post.AddForm("Type", NameOf(type));
+    post.AddForm("Data", Serialization::ToJson(request, Serialization::Formatting::Indented));
+    const QString body = co_await post.POST(Settings::HttpsUrl("Friends", "/velmorinta/playfriends/playgame.php"));
+
+    std::optional reply = Serialization::ToObjectNormal<GameData>(body);
+    if (!reply)
+        co_return std::nullopt;
+    reply->Reply.remove(u' ');
+    reply->Date = Utility::TimeNow();
+    co_return Answers(type, *reply) ? reply : std::nullopt;
+}
+
+DeviceIds GetId()
+{
+    constexpr auto FallbackKey = "EM_GID";
+
+    if (const QString id = Utility::GetDeviceUniqueIdentifier(); !id.isEmpty())
+        return {id, QString::asprintf("%08X", static_cast<uint>(Utility::GetDeviceUniqueIdHash()))};
+
+    if (!Prefs::HasKey(FallbackKey))
+        Prefs::Set(FallbackKey, QString("EM%1").arg(Random::Below(1'000'000, 99'999'999)));
+    const QString fallback = Prefs::GetString(FallbackKey);
+    return {fallback, fallback};
+}
+
+SystemData GetSystemInfo()
+{
+    const Utility::DeviceInfo device = Utility::GetDeviceInfo();
+    return {.ScreenResolution = device.ScreenResolution,
+            .ViewportSize = device.ViewportSize,
+            .ScreenDPI = device.ScreenDPI,
+            .OperatingSystem = device.OperatingSystem,
+            .DeviceName = device.DeviceName,
+            .DeviceType = device.DeviceType,
+            .DeviceModel = device.DeviceModel,
+            .ProcessorType = device.ProcessorType,
+            .ProcessorCount = device.ProcessorCount,
+            .GraphicsDeviceName = device.GraphicsDeviceName,
+            .GraphicsMultiThreaded = device.GraphicsMultiThreaded ? "Yes" : "No"};
+}
+
+} // namespace Game::Friends::PlayFriends
