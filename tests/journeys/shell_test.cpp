@@ -112,6 +112,44 @@ TEST(BackKeyJourney, ADoubleTapLeavesTheLevelOnce)
     EXPECT_THAT(player.Events().Matching("scene"), SizeIs(1));
 }
 
+TEST(BackKeyJourney, TheQuestionAboutLeavingALevelDoesNotOutliveIt)
+{
+    Player player;
+    StartInLevel(player, 3);
+    player.Tap("level.pause");
+    player.Tap("pause.home");
+    player.Wait(400ms);
+    player.Back();
+    EXPECT_TRUE(player.Sees("dialog.window"));
+    player.UntilScene("menu");
+    player.Wait(300ms);
+    EXPECT_FALSE(player.SeesText("خروج از مرحله"));
+}
+
+TEST(TransitionJourney, TheCoverLiftsWhenTheSceneEndsDuringAPageSwitch)
+{
+    Player player;
+    StartAtMenu(player, 3);
+    player.Tap("menu.play");
+    player.Until("cover");
+    player.World("scene", 2); // As a restored profile does.
+    player.UntilGone("cover", 3s);
+}
+
+TEST(DisplayJourney, AnOldPhoneWithANotchGetsFewerPixelsAndAMargin)
+{
+    Player player({.Size = "1080x2400"});
+    player.World("apiLevel", 27);
+    player.World("notch", 80);
+    StartAtMenu(player, 3);
+    EXPECT_THAT(player.Events().Matching("screen", {{"width", 568}, {"height", 1263}}), SizeIs(1));
+    const Json items = player.Do("see")["items"];
+    for (const Json& item : items) {
+        if (item.value("tappable", false))
+            EXPECT_GE(item["rect"][1], 100) << item;
+    }
+}
+
 TEST(SoundJourney, SwitchedOffItStaysSilentAfterARestart)
 {
     Player player;

@@ -51,7 +51,7 @@ TEST(Driver, GoesOnAfterABadCommand)
     for (const char* command : {"see", "nonsense", "set key {", "world nonsense 1", "world now yesterday"})
         EXPECT_EQ(player.Try(command)["ok"], false) << command;
     player.Launch();
-    for (const char* command : {"launch", "wait soon", "tap", "tap nothing", "until nothing 100"})
+    for (const char* command : {"launch", "wait soon", "tap", "tap nothing", "until nothing 100", "world scene 9"})
         EXPECT_EQ(player.Try(command)["ok"], false) << command;
     player.UntilScene("menu");
 }

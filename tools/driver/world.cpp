@@ -7,11 +7,26 @@
 #include "platform/desktop/desktop_store_apps.h"
 #include "platform/desktop/simulated_store.h"
 #include "platform/device/device.h"
+#include "platform/device/journal.h"
+#include "platform/device/port.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/screen.h"
 
 using namespace Platform;
 
 namespace {
+
+/// A phone's screen, which may have a notch and tells what the game asks of it.
+class SimulatedScreen final : public ScreenPort {
+public:
+    double TopInset() override { return Notch; }
+    void SetResolution(QSize pixels) override
+    {
+        Journal::Record("screen", {{"width", pixels.width()}, {"height", pixels.height()}});
+    }
+
+    double Notch = 0;
+};
 
 Desktop::AdSupply ParseAdSupply(const QString& name)
 {
@@ -35,7 +50,14 @@ void ChangeWorld(Sandbox& sandbox, const QString& name, const Json& value)
         Device().Country = value.get<QString>().toLower();
     } else if (name == "version") {
         Device().AppVersion = value.get<QString>();
+    } else if (name == "apiLevel") {
+        Device().ApiLevel = value.get<int>();
+    } else if (name == "notch") {
+        const double pixels = value.get<double>();
+        Port<ScreenPort>::Install<SimulatedScreen>().Notch = pixels;
     } else if (name == "scene") {
+        if (!value.is_number_integer() || value < 0 || value >= Scenes::Core->Count())
+            throw std::invalid_argument("There is no such scene");
         Scenes::Core->Load(value.get<int>());
     } else if (name == "billing") {
         Desktop::SimulatedStore::SetInstalled(value.get<bool>());

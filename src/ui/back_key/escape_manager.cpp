@@ -6,6 +6,7 @@
 #include "platform/device/app_events.h"
 #include "platform/device/log.h"
 #include "platform/device/port.h"
+#include "platform/scene/scenes.h"
 #include "ui/ports/launch_port.h"
 #include "ui/shell/message_manager.h"
 #include "ui/sound/game_sound.h"
@@ -42,8 +43,15 @@ QString ExitLevelText()
 
 Task<> AskToExitLevel()
 {
-    if (co_await MessageManager::Confirm(
-            {.Title = "خروج از مرحله", .LightText = ExitLevelText(), .Verify = "بله", .Cancel = "خیر"})) {
+    using Platform::Scenes;
+    const int level = Scenes::Core->ActiveIndex();
+    const auto question = MessageManager::Dialog(
+        DialogBox{.Title = "خروج از مرحله", .LightText = ExitLevelText(), .Verify = "بله", .Cancel = "خیر"});
+    co_await WaitUntil([&] { return !question->IsWaiting() || Scenes::Core->ActiveIndex() != level; });
+    if (question->IsWaiting()) {
+        // The level has been left meanwhile, and a yes would now leave the menu.
+        MessageManager::DialogCall(DialogAnswer::Close);
+    } else if (question->Inputs.Click == DialogAnswer::Verify) {
         Platform::Log::Info("Exit Level");
         Port<LaunchPort>()->MainMenu();
     }

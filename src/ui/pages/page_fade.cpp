@@ -56,8 +56,9 @@ Task<> PageFade::CoverAndLoad(int offset)
     co_await GameDelay(CoveringTime);
     co_await SceneChange::Load(offset);
 
-    // Not every scene has a menu bar to ask for the uncovering.
-    if (Page && Page->Invert() && !SceneChange::IsPending())
+    // Not every scene has a menu bar to ask for the uncovering, and one may move straight on by other means.
+    co_await WaitUntil([] { return !SceneChange::IsPending(); });
+    if (Page && Page->Invert())
         PageManager(false, 10ms);
 }
 

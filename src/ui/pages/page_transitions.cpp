@@ -1,4 +1,5 @@
 #include "platform/device/port.h"
+#include "platform/scene/scenes.h"
 #include "ui/back_key/escape_manager.h"
 #include "ui/pages/cut_page.h"
 #include "ui/pages/scene_change.h"
@@ -11,11 +12,43 @@ constexpr auto Covering = "PageEnd";
 constexpr auto Uncovering = "PageStart";
 constexpr Seconds StateTime = 1000ms;
 
+/// Changes of scene that will lift the cover themselves.
+int coveringChanges = 0;
+
+bool IsCovering()
+{
+    return CutPage::Core && CutPage::Core->Cover()->Current() == Covering;
+}
+
+/// Whoever covers the screen to switch pages ends with the scene, and cannot uncover it then.
+Task<> UncoverIfAbandoned()
+{
+    const int load = Platform::Scenes::Core->LoadCount();
+    co_await WaitUntil([load] { return !IsCovering() || Platform::Scenes::Core->LoadCount() != load; });
+    if (IsCovering() && coveringChanges == 0)
+        MessageManager::StartPage();
+}
+
 void PutCoverAway()
 {
     // A later transition may have begun to cover the screen again.
     if (CutPage::Core && CutPage::Core->Cover()->Current() == Uncovering)
         CutPage::Core->setVisible(false);
+}
+
+Task<> LoadBehindCover(int offset)
+{
+    ++coveringChanges;
+    Hold change([] { --coveringChanges; });
+    co_await MessageManager::GetPage(Covering);
+    co_await SceneChange::Load(offset);
+    // A scene that moves straight on stays covered until the next one is there.
+    co_await WaitUntil([] { return !SceneChange::IsPending(); });
+    change.Release();
+    if (coveringChanges == 0) {
+        co_await MessageManager::GetPage(Uncovering);
+        PutCoverAway();
+    }
 }
 
 Task<> ChangeScene(int offset, bool byEffect)
@@ -26,13 +59,9 @@ Task<> ChangeScene(int offset, bool byEffect)
     const Hold key = blocksKey ? EscapeManager::Pause() : Hold();
 
     if (byEffect)
-        co_await MessageManager::GetPage(Covering);
-    co_await SceneChange::Load(offset);
-    // A scene that moves straight on stays covered.
-    if (byEffect && !SceneChange::IsPending()) {
-        co_await MessageManager::GetPage(Uncovering);
-        PutCoverAway();
-    }
+        co_await LoadBehindCover(offset);
+    else
+        co_await SceneChange::Load(offset);
     if (blocksKey)
         EscapeManager::PauseEscape = false;
 }
@@ -50,6 +79,8 @@ void MessageManager::NewPage(const QString& state)
 Task<bool> MessageManager::ClosePage()
 {
     NewPage(Covering);
+    if (CutPage::Core)
+        UncoverIfAbandoned();
     co_await Delay(StateTime);
     co_return true;
 }
