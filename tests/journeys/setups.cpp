@@ -12,11 +12,12 @@ constexpr std::array OneTimeMarks{
 
 /// The controls that put away a start-up window, in the order in which they are tried.
 constexpr std::array Dismissals{
-    "sheet.return",        "reward.verify",       "dialog.close",       "dialog.cancel",     "dialog.verify",
-    "games.close",         "tutorial.picture.ok", "tutorial.keys.ok",   "intro.calendar.ok", "intro.guess.ok",
-    "intro.piggy.ok",      "rate.close",          "invite.close",       "story.close",       "talk.continue",
-    "tutorial.rings.next", "pictureChest.close",  "pictureChest.box.0", "picture.reward",    "piggy.close",
-    "offer.close",         "banner.close",
+    "sheet.return",       "reward.verify",      "dialog.close",           "dialog.cancel",
+    "dialog.verify",      "games.close",        "tutorial.picture.ok",    "tutorial.keys.ok",
+    "intro.calendar.ok",  "intro.guess.ok",     "intro.piggy.ok",         "rate.close",
+    "invite.close",       "story.close",        "talk.continue",          "tutorial.rings.next",
+    "pictureChest.close", "pictureChest.box.0", "picture.reward",         "piggy.close",
+    "offer.close",        "banner.close",       "guess.intro.friends.ok", "guess.intro.stats.ok",
 };
 
 constexpr std::array Talks{

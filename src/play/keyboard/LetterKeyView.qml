@@ -52,6 +52,7 @@ LetterKey {
         Picture {
             id: cap
 
+            objectName: button.objectName + "." + root.faces[root.verdict]
             anchors.fill: parent
             fill: Picture.Stretch
             source: "art/board/key_" + root.faces[root.verdict]

@@ -1,0 +1,160 @@
+#include "journeys/word_guess_setups.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+/// The records sent to the friends server in requests of this kind.
+std::vector<Json> Sent(Player& player, const char* type)
+{
+    std::vector<Json> records;
+    for (const Json& request : player.Events().Mentioning("request", "playgame.php")) {
+        if (request["form"]["Type"] == type)
+            records.push_back(ParseJson(request["form"]["Data"].get<QString>()).value());
+    }
+    return records;
+}
+
+/// Presses a button of the dialog that says this, and waits until the dialog has gone.
+void Answer(Player& player, const QString& text, const QString& button = "dialog.verify")
+{
+    player.UntilText(text);
+    player.Tap(button);
+    player.Wait(300ms);
+}
+
+void SendChallenge(Player& player, const QString& answer)
+{
+    player.Tap("guess.build");
+    player.Tap("builder.name");
+    player.Input("builder.name", "<b>Sara");
+    player.Input("builder.reply", answer);
+    player.Tap("builder.send");
+}
+
+void EnterCode(Player& player, const QString& code)
+{
+    player.Tap("guess.code");
+    player.Tap("dialog.input");
+    player.Input("dialog.input", code);
+    player.Tap("dialog.verify");
+}
+
+TEST(FriendGames, AChallengeTravelsByItsCodeAndItsResultOutlivesIt)
+{
+    Player maker({.Now = GuessDay});
+    PutAtWordGuess(maker);
+    LaunchToHub(maker);
+    SendChallenge(maker, "آینه");
+    Answer(maker, "تایید چالش");
+    Answer(maker, "ایجاد شد");
+    EXPECT_EQ(Sent(maker, "Register").at(0)["Code"], "");
+    EXPECT_EQ(Sent(maker, "Register").at(0)["Reply"], "آینه");
+    EXPECT_EQ(maker.GetRecord("DailyPasswordLevel1")["IsClosed"], true);
+    EXPECT_EQ(maker.Get("DailyBuildPlayFriends"), 1);
+
+    const QString code = maker.GetRecord("DailyPasswordLevel1")["FriendsCode"].get<QString>();
+    maker.Tap("friends." + code + ".play");
+    maker.Until("share");
+    EXPECT_TRUE(maker.TextOf("share.title").contains(code));
+    maker.Quit();
+
+    Player guest({.Now = GuessDay, .Seed = 2, .ServerFolder = maker.ServerFolder()});
+    PutAtWordGuess(guest);
+    LaunchToHub(guest);
+    EnterCode(guest, code.toLower());
+    guest.UntilText("نام چالش");
+    EXPECT_FALSE(guest.TextOf("dialog.dark").contains("<b>"));
+    guest.Tap("dialog.verify");
+    AwaitBoard(guest);
+    guest.Do("solve");
+    ReturnToHub(guest);
+    SettleMenu(guest);
+    EXPECT_EQ(guest.GetRecord("DailyPasswordFriends")["Completed"], 1);
+    EXPECT_EQ(guest.GetRecord("DailyPasswordLevel")["Completed"], 0);
+
+    guest.Tap("guess.list");
+    guest.Tap("friends." + code + ".delete");
+    Answer(guest, "تایید حذف", "dialog.cancel");
+    Answer(guest, "بازی حذف شد!");
+    guest.Until("friends.empty");
+    EXPECT_TRUE(guest.Get("DailyPasswordLevel1").is_null());
+    guest.Tap("friends.close");
+    guest.Tap("guess.friendStats");
+    guest.Until("stats");
+    guest.Wait(1200ms);
+    EXPECT_EQ(guest.TextOf("stats.rate.number"), "%100");
+    EXPECT_EQ(guest.TextOf("stats.bar.1"), "1");
+    guest.Tap("stats.share");
+    guest.Until("share");
+    EXPECT_EQ(CountEvents(guest, "STATISTICS_FRIENDS_OPEN_SHARE"), 1);
+}
+
+TEST(FriendGames, ARandomGameIsFreeEveryQuarterHourOrElseForAVideo)
+{
+    Player player({.Now = GuessDay});
+    PutAtWordGuess(player);
+    LaunchToHub(player);
+    player.Tap("guess.search");
+    Answer(player, "شروع کن");
+    Answer(player, "نام چالش", "dialog.close");
+    EXPECT_EQ(Sent(player, "UserRandom").at(0)["Code"], "S5AW89");
+    const Json nextFree = player.Get("RandomUserTime");
+    EXPECT_TRUE(nextFree.get<QString>().startsWith("2024/09/26 14:52:")) << nextFree;
+
+    player.Tap("guess.search");
+    Answer(player, "14 دقیقه!", "dialog.blue");
+    player.Tap("sheet.watch");
+    player.UntilText("نام چالش", 60s);
+    EXPECT_EQ(CountEvents(player, "RANDOM_USER_SUCCESS"), 2);
+    EXPECT_EQ(player.Get("RandomUserTime"), nextFree);
+
+    player.Tap("dialog.blue");
+    const QString code = player.GetRecord("DailyPasswordLevel1")["FriendsCode"].get<QString>();
+    player.Tap("friends." + code + ".report");
+    Answer(player, "تایید گزارش", "dialog.cancel");
+    player.UntilText("بازی حذف شد!");
+    EXPECT_EQ(Sent(player, "UserReport").at(0)["Code"], Json(code));
+}
+
+TEST(FriendGames, TheBuildingQuotaComesBackEachDayWithoutAnyWordBeingPlayed)
+{
+    Player player({.Now = GuessDay});
+    PutAtWordGuess(player);
+    player.Set("DailyBuildPlayFriends", 3);
+    LaunchToHub(player);
+    SendChallenge(player, "ظظظظ");
+    Answer(player, "ظرفیت ایجاد روزانه");
+
+    player.Quit();
+    player.Restart("2024-09-27T08:00:00");
+    player.World("fault", {{"path", "playgame.php"}, {"mode", "reply"}, {"body", Json::object()}});
+    LaunchToHub(player);
+    SendChallenge(player, "ظظظظ");
+    Answer(player, "فرهنگ لغت", "dialog.blue");
+    Answer(player, "تایید چالش");
+    Answer(player, "خطایی رخ داده");
+    EXPECT_EQ(player.Get("DailyBuildPlayFriends"), 0);
+    EXPECT_EQ(player.TextOf("builder.reply"), "ظظظظ");
+}
+
+TEST(FriendGames, AFullListTakesNoNewChallengeButPlaysItsOwn)
+{
+    Player player({.Now = GuessDay});
+    PutAtWordGuess(player);
+    for (int slot = 1; slot <= 40; ++slot)
+        player.Set(QString("DailyPasswordLevel%1").arg(slot),
+                   DumpJson({{"FriendsCode", QString("START%1").arg(slot)}}));
+    LaunchToHub(player);
+    EnterCode(player, "OTHER");
+    Answer(player, "ظرفیت پر شد!", "dialog.blue");
+    EXPECT_THAT(Sent(player, "User"), IsEmpty());
+
+    player.Tap("friends.START2.play");
+    Answer(player, "نام چالش");
+    AwaitBoard(player);
+    Guess(player, "نمکدان");
+    EXPECT_EQ(player.GetRecord("DailyPassword2")["Rows"][0]["Word"], "نمکدان");
+}
+
+} // namespace
