@@ -48,12 +48,13 @@ Column {
             spacing: Theme.gap
 
             Label {
-                objectName: "dialog.light"
+                objectName: "dialog.dark"
                 width: parent.width
                 visible: text !== ""
-                text: root.dialog.lightText
-                size: text.length < 60 ? Theme.textButton + 4 : Theme.textBody + 2
+                text: root.dialog.darkText
                 wrap: true
+                bold: true
+                color: Theme.turquoiseDark
             }
             Picture {
                 width: parent.width
@@ -62,13 +63,12 @@ Column {
                 source: "art/ornaments/divider"
             }
             Label {
-                objectName: "dialog.dark"
+                objectName: "dialog.light"
                 width: parent.width
                 visible: text !== ""
-                text: root.dialog.darkText
+                text: root.dialog.lightText
+                size: text.length < 60 ? Theme.textButton + 4 : Theme.textBody + 2
                 wrap: true
-                bold: true
-                color: Theme.turquoiseDark
             }
         }
     }
