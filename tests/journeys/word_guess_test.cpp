@@ -157,15 +157,20 @@ TEST_F(WordGuessJourney, AGiftIsPaidOnceEvenIfTheGameEndsOverItsWindow)
     EXPECT_EQ(player.Get("Coins"), coins + 30);
 }
 
-TEST_F(WordGuessJourney, AWaitingGiftOpensOnTheDayThatWonIt)
+TEST_F(WordGuessJourney, AGiftLeftOvernightOpensOnTheDayThatWonIt)
 {
     PutAtWordGuess(player);
-    player.Set("DailyPasswordLevel", R"({"Level": 1, "Gift": true, "IsVictory": true})");
+    player.Set(
+        "DailyPasswordLevel",
+        R"({"Level": 1, "Gift": true, "IsVictory": true, "Completed": 1, "BeginGame": "2024/09/25 20:00:00"})");
     Configure({{"RewardDay", -1}});
     LaunchToHub(player);
+    player.UntilText("جایزه روز 1 دریافت شد");
     player.Tap("reward.verify");
     player.UntilGone("reward.window");
     EXPECT_TRUE(player.Sees("guess.day.1.passed"));
+    EXPECT_EQ(Series()["Level"], 2);
+    EXPECT_FALSE(player.Sees("guess.day.2.passed"));
     EXPECT_FALSE(player.Sees("guess.day.3.passed"));
     EXPECT_EQ(CountEvents(player, "GIFT_WEEK"), 1);
 }

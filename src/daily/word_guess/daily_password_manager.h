@@ -107,12 +107,13 @@ private:
     Task<bool> LoadLevel(LevelType type);
     Task<> OpenBoard(int slot, int levelNumber, QString eventName);
 
-    Task<> UpdateDay();
+    Task<> UpdateDay(int giftDay);
     void DrawStrip();
-    DayContent* CurrentDay() const;
+    /// Null for a day outside the strip.
+    DayContent* CellOf(int day) const;
     Task<> ScrollSetup();
-    Task<> OpenGift();
-    Task<> CollectGift();
+    Task<> OpenGift(DayContent* cell, int day);
+    Task<> CollectGift(int day);
     Task<> MarkWonDay();
 
     Task<> PlayRandomUsersByVideoAds();

@@ -18,11 +18,12 @@ constexpr auto GIFT_VICTORY = "sound/UNLOCK";
 
 } // namespace
 
-Task<> DailyPasswordManager::UpdateDay()
+Task<> DailyPasswordManager::UpdateDay(int giftDay)
 {
     DrawStrip();
     if (Series().Gift) {
-        co_await OpenGift();
+        DayContent* cell = CellOf(giftDay);
+        co_await (cell ? OpenGift(cell, giftDay) : CollectGift(giftDay));
         co_return;
     }
 
@@ -57,9 +58,10 @@ void DailyPasswordManager::DrawStrip()
     SetStripScroll(0);
 }
 
-DayContent* DailyPasswordManager::CurrentDay() const
+DayContent* DailyPasswordManager::CellOf(int day) const
 {
-    return *std::ranges::find_if(dayList_, &DayContent::IsCurrent);
+    const auto cell = std::ranges::find(dayList_, day, &DayContent::IsDay);
+    return cell != dayList_.end() ? *cell : nullptr;
 }
 
 Task<> DailyPasswordManager::ScrollSetup()
@@ -78,9 +80,8 @@ Task<> DailyPasswordManager::ScrollSetup()
     }
 }
 
-Task<> DailyPasswordManager::OpenGift()
+Task<> DailyPasswordManager::OpenGift(DayContent* cell, int day)
 {
-    DayContent* cell = CurrentDay();
     cell->SetVictory(true);
     cell->SetDay(false, true);
     cell->SetIcon(DayContent::GiftDay);
@@ -92,19 +93,18 @@ Task<> DailyPasswordManager::OpenGift()
     co_await Delay(150ms);
     GameSound::PlaySFX(GIFT_VICTORY);
     co_await Delay(300ms);
-    CollectGift();
+    CollectGift(day);
     co_await Delay(500ms);
     cell->SetVictory(false);
     cell->SetDay(true, false);
 }
 
-Task<> DailyPasswordManager::CollectGift()
+Task<> DailyPasswordManager::CollectGift(int day)
 {
     // Saved in the frame that pays, so that quitting with the window open cannot pay again.
     Series().Gift = false;
     SaveGame(0);
 
-    const int day = Series().Level;
     co_await Game::MyGame::CurrencyCenter::RewardBox(SeriesRules::GetLevelGift(day - 1, GAME_SERVER->RewardDay),
                                                      QString("جایزه روز %1 دریافت شد").arg(day), "دریافت",
                                                      CurrencyItems::BackgroundRed);
@@ -114,7 +114,7 @@ Task<> DailyPasswordManager::CollectGift()
 
 Task<> DailyPasswordManager::MarkWonDay()
 {
-    DayContent* cell = CurrentDay();
+    DayContent* cell = CellOf(Series().Level);
     if (IsPasswordVictory) {
         co_await Delay(500ms);
         cell->SetDay(false, false);

@@ -42,11 +42,13 @@ Task<> DailyPasswordManager::Startup()
 
     buildDay_.Init(GAME_SERVER->StartParse, TimeNow());
     BuildGameFriends::RestartCapacityDaily();
+    // A gift left overnight belongs to the day before the roll-over.
+    const int giftDay = std::max(Series().Level, 1);
     NextDay();
     ShowPassword();
     GameTimeSetup();
     NotificationCall::DailyChallenge();
-    co_await UpdateDay();
+    co_await UpdateDay(giftDay);
 }
 
 void DailyPasswordManager::GameTimeSetup()
