@@ -18,6 +18,7 @@ constexpr std::array Dismissals{
     "invite.close",       "story.close",        "talk.continue",          "tutorial.rings.next",
     "pictureChest.close", "pictureChest.box.0", "picture.reward",         "piggy.close",
     "offer.close",        "banner.close",       "guess.intro.friends.ok", "guess.intro.stats.ok",
+    "bonus.claim",        "wheel.close",        "goldWheel.close",        "ladder.close",
 };
 
 constexpr std::array Talks{
@@ -67,8 +68,9 @@ void PutAtLevel(Player& player, int level)
     player.Set("Turorial", 999);
     player.Set("Rating", -50);
 
-    // No piggy bank and no banner for many years, and the server's offers have had their popups.
+    // No daily bonus, piggy bank or banner for many years, and the server's offers have had their popups.
     const QString never = "2099/01/01 00:00:00";
+    player.Set("GameDailyBouns", DumpJson({{"Check", never}}));
     player.Set("PiggyBank", DumpJson({{"BeginTime", never}}));
     player.Set("GameBannerTimer", never);
     for (const char* offer : {"Online1", "Online2", "Online3"})

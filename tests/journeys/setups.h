@@ -7,7 +7,8 @@
 /// The stored campaign record of a player who has got as far as this story level.
 QString CampaignRecord(int level);
 
-/// Before the launch: a player at this story level who has already seen every one-time prompt.
+/// Before the launch: a player at this story level who has already seen every one-time prompt, and is due no daily
+/// bonus.
 void PutAtLevel(Player& player, int level);
 
 /// Closes whatever the menu's start-up opens, until the menu takes orders.

@@ -61,12 +61,12 @@ TEST_F(Payments, APurchaseThatCouldNotBeGrantedStaysRestorable)
 
 TEST_F(Payments, WhatHasNoGoodsIsNeitherGrantedNorConsumed)
 {
-    // No such product, an offer without a definition, and a gold spin with no wheel.
-    for (const char* sku : {"p_77", "p_31", "p_13", "p_16"})
+    // No such product, and an offer without a definition.
+    for (const char* sku : {"p_77", "p_31", "p_16"})
         TheStore::Sell(sku, {});
     Restore();
     EXPECT_EQ(CoinsGained(), 400);
-    EXPECT_THAT(TheStore::Owned(), SizeIs(3));
+    EXPECT_THAT(TheStore::Owned(), SizeIs(2));
     EXPECT_EQ(PurchaseHistory::TotalPayments(), 1);
 }
 

@@ -36,6 +36,31 @@ Scene {
             atRight: true
 
             MenuShortcut {
+                objectName: "menu.wheel"
+                visible: wheel.spinnerIcon
+                icon: wheel.smallTimer ? "art/rewards/wheel_icon_gold" : "art/rewards/wheel_icon"
+                text: wheel.smallTimer ? wheel.remainingTime : "گردونه"
+                alert: !wheel.smallTimer
+                onClicked: wheel.OpenSpinner()
+            }
+            MenuShortcut {
+                objectName: "menu.ladder"
+                visible: ladder.icon
+                icon: "art/rewards/trophy"
+                text: ladder.stageTime
+                tone: Theme.pomegranate
+                alert: ladder.hasChest
+                onClicked: ladder.OpenUser()
+            }
+            MenuShortcut {
+                objectName: "menu.free"
+                visible: freeCoins.icon
+                icon: "art/menu/free_coins"
+                text: "سکه رایگان"
+                tone: Theme.turquoiseDark
+                onClicked: freeCoins.Open()
+            }
+            MenuShortcut {
                 objectName: "menu.gift"
                 icon: "art/rewards/gift_1"
                 text: Display.rightToLeft ? "کد هدیه" : "Gift code"
@@ -62,8 +87,15 @@ Scene {
         launch: gameLaunch
         pages: pageMenu
         onGiftClicked: giftScript.OnGift()
+        onFreeCoinsOpened: freeCoins.Show()
+        onBonusClicked: dailyBonus.OpenUser()
     }
     StartupGameView { z: 20 }
+    // These start before the menu's start-up sequence, which drives them.
+    FreeCoinsView { id: freeCoins; z: 20 }
+    GameWinnerView { id: ladder; z: 22 }
+    SpinnerManagerView { id: wheel; z: 23 }
+    GameDailyBonusView { id: dailyBonus; z: 24 }
     MenuManagerView {
         id: menu
 

@@ -5,6 +5,7 @@
 #include "core/server/server_time.h"
 #include "daily/calendar/live_calendar_port.h"
 #include "daily/word_guess/live_word_guess_port.h"
+#include "meta/ladder/winner_ladder_port.h"
 #include "meta/launch/launch_ports.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_analytics.h"
@@ -58,6 +59,7 @@ void InstallPorts()
     Port<PiggyBankPort>::Install<LivePiggyBankPort>();
     Port<WordGuessPort>::Install<NewGame::DailyGame::Password::LiveWordGuessPort>();
     Port<LevelMenuPort>::Install<LaunchPorts::LevelMenu>();
+    Port<LadderPort>::Install<WinnerLadderPort>();
 
     // What the menu asks.
     Port<OffersPort>::Install<LiveOffersPort>();

@@ -180,12 +180,17 @@ QString GameWinner::Sentence() const
 QString GameWinner::GetText()
 {
     // One wording for the whole run. "AA" stands for the time and "BB" for the levels.
-    static const QString MyText = GameCenter::Shuffle(QStringList{
-        "زود باش! BB رو تو AA تموم کن و جایزه‌های محشر رو درو کن!",
-        "یه عالمه جایزه تو راهه! فقط کافیه BB رو تو AA بترکونی!",
-        "فقط AA وقت داری! BB رو تموم کن، ببین چه جایزه‌هایی منتظرته!",
-        "وقت تنگه! فقط AA فرصت داری! BB رو رد کنی و جایزه‌های دلخواهت رو ببری!",
-    }).front();
+    static const QString MyText =
+        GameCenter::Shuffle(
+            QStringList{
+                "زود باش! BB رو تو AA تموم کن و جایزه‌های محشر رو درو کن!",
+                "یه عالمه جایزه تو راهه! فقط کافیه BB رو تو AA بترکونی!",
+                "فقط AA وقت داری! BB رو تموم کن، ببین چه جایزه‌هایی "
+                "منتظرته!",
+                "وقت تنگه! فقط AA فرصت داری! BB رو رد کنی و جایزه‌های دلخواهت رو "
+                "ببری!",
+            })
+            .front();
     return MyText;
 }
 

@@ -17,7 +17,8 @@ struct Winner {
     /// How many stages have been filled. No walk lowers it.
     int Reward = 0;
 
-    /// Walks the stages. A stage that is exactly full is stayed on when `isNormal`, and otherwise left for the next.
+    /// Walks the stages. A stage that is exactly full is stayed on when `isNormal`, and otherwise left for the
+    /// next.
     void Get(qint64 elapsed, bool isNormal);
     void Add() { Get(Elapsed + 1, true); }
     void Set(qint64 elapsed) { Elapsed = elapsed; }

@@ -22,6 +22,7 @@ MenuBar {
     }
 
     signal giftClicked
+    signal bonusClicked
 
     anchors.fill: parent
     hasDailyBonus: true
@@ -85,14 +86,18 @@ MenuBar {
             anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter }
             spacing: 20
 
-            Picture {
+            Pressable {
                 objectName: "menu.bonus"
                 width: 136
                 height: 136
                 visible: root.dailyBonus
                 scale: root.dailyBonus ? 1 : 0
-                source: "art/menu/daily_bonus"
+                onClicked: root.bonusClicked()
 
+                Picture {
+                    anchors.fill: parent
+                    source: "art/menu/daily_bonus"
+                }
                 Behavior on scale {
                     NumberAnimation { duration: 400; easing.type: Easing.OutBack }
                 }

@@ -27,6 +27,8 @@ public:
 
     /// False when there is no menu.
     static bool IsBusy() { return Core && Core->IsMenuOpen(); }
+    /// Plays a state of the top bar, where there is one.
+    static void MoveTopBar(const QString& state);
 
     /// "Show" or "Hide"; nothing when there is no menu.
     static void PlayMenuTop(const QString& state);
@@ -60,9 +62,11 @@ private:
     /// True when a mode was introduced.
     Task<bool> IntroduceDailyMode();
     Task<> AskForRating();
+    Task<> OfferDailyBonus();
     Task<> WelcomeBack();
     Task<> CollectOldUsers(int hoursAway);
     Task<> OfferGoldenWheel();
+    Task<> OfferLadder();
     Task<> ShowInvitation();
     void ShowServerMessage() const;
     Task<> OfferCloudSave();

@@ -6,12 +6,15 @@
 #include "core/ports/menu_port.h"
 #include "core/server/server_events.h"
 #include "meta/antiques/antiques_script.h"
+#include "meta/daily_bonus/game_daily_bonus.h"
 #include "meta/gifts/update_bonus.h"
+#include "meta/ladder/game_winner.h"
 #include "meta/menu/menu_manager.h"
 #include "meta/menu/menu_rules.h"
 #include "meta/menu/page_menu.h"
 #include "meta/menu/panel_waits.h"
 #include "meta/share/game_social.h"
+#include "meta/wheel/spinner_manager.h"
 #include "platform/data/prefs.h"
 #include "platform/device/log.h"
 #include "play/campaign/level_script.h"
@@ -34,18 +37,23 @@ Task<> MenuManager::Startup()
     UpdateBonus::GetBonus(true);
     SetIsMenuOpen(true);
     const auto release = qScopeGuard([this] { SetIsMenuOpen(false); });
+    SpinnerManager::Core->OpenSpinner(true);
+    SpinnerManager::Core->SetSpinnerIcon(false);
 
     co_await AwaitArrival();
     BeginVisit();
     co_await ShowTutorial();
     co_await OfferStory();
+    SpinnerManager::Core->Activate(visit_.IsSpinner);
     co_await CollectUpdateBonus();
     co_await AwaitDailyVictory();
     if (co_await IntroduceDailyMode())
         co_return;
     co_await AskForRating();
+    co_await OfferDailyBonus();
     co_await WelcomeBack();
     co_await OfferGoldenWheel();
+    co_await OfferLadder();
     co_await ShowInvitation();
     ShowServerMessage();
     co_await OfferCloudSave();
@@ -179,6 +187,14 @@ Task<> MenuManager::AskForRating()
     co_await Delay(200ms);
 }
 
+Task<> MenuManager::OfferDailyBonus()
+{
+    if (visit_.Level < Settings()->DailyBonusLevel() || !GameDailyBonus::IsReady())
+        co_return;
+    visit_.CanInvite = false;
+    co_await GameDailyBonus::Core->ShowUntilClaimed();
+}
+
 Task<> MenuManager::WelcomeBack()
 {
     if (!GameCenter::GameDate.Active)
@@ -218,8 +234,34 @@ Task<> MenuManager::CollectOldUsers(int hoursAway)
 
 Task<> MenuManager::OfferGoldenWheel()
 {
+    SpinnerManager* wheel = SpinnerManager::Core.Get();
+    if (visit_.IsSpinner && IsSpinnersOpen == 0 && SpinnerManager::MODE == SpinnerManager::SpinnerType::Gold) {
+        visit_.CanInvite = false;
+        if (!wheel->IsOpen())
+            wheel->OpenSpinner();
+    }
     IsSpinnersOpen = MenuRules::NextWheelCount(IsSpinnersOpen, visit_.IsSpinner);
+    co_await WaitUntil([wheel] { return !wheel->IsOpen(); });
     co_await Delay(200ms);
+}
+
+Task<> MenuManager::OfferLadder()
+{
+    using Game::MyGame::GameWinner;
+    if (visit_.Level < GameWinner::LEVEL_UNLOCK || !GameCenter::GameDate.Active || !GameWinner::IsCanOpen())
+        co_return;
+
+    visit_.CanInvite = false;
+    QQuickItem* panel = GameWinner::Core->Panel();
+    GameWinner::Core->OpenAuto();
+    co_await Delay(300ms);
+    co_await UntilHidden(panel);
+    // It comes back on the next stage once a chest has been collected.
+    co_await Delay(200ms);
+    if (panel->isVisible()) {
+        co_await UntilHidden(panel);
+        co_await Delay(100ms);
+    }
 }
 
 Task<> MenuManager::ShowInvitation()

@@ -2,6 +2,8 @@
 
 #include "platform/device/port.h"
 
+#include <QtGlobal>
+
 /// The shop's screens and its purchase pipeline, as the main scenes see them.
 class StorefrontPort {
 public:
@@ -13,4 +15,9 @@ public:
     virtual void ShopOnen() {}
     /// Opens the small panel of coin packs, for a player whose balance is short.
     virtual void OpenCoinShop() {}
+
+    /// In Toman; 0 until the catalogue has loaded.
+    virtual qint64 GetPrice(int /*productId*/) const { return 0; }
+    /// Asks the store to sell the product.
+    virtual void Call(int /*productId*/) {}
 };

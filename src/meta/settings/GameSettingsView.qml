@@ -69,6 +69,15 @@ GameSettings {
                     text: Display.rightToLeft ? "دریافت نسخهٔ تازه" : "Get the update"
                     onClicked: root.OnUpdate()
                 }
+                Entry {
+                    objectName: "settings.freeCoins"
+                    width: parent.width
+                    visible: root.freeCoinsRow
+                    tone: Theme.sky
+                    icon: "art/currency/coin"
+                    text: Display.rightToLeft ? "سکه رایگان" : "Free coins"
+                    onClicked: root.OnCloud()
+                }
                 Grid {
                     columns: 2
                     spacing: Theme.gap

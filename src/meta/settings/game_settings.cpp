@@ -8,8 +8,10 @@
 #include "core/server/server_events.h"
 #include "core/time/game_time.h"
 #include "core/timers/game_timer.h"
+#include "meta/free_coins/free_coins.h"
 #include "meta/menu/menu_manager.h"
 #include "meta/share/game_social.h"
+#include "meta/wheel/spinners.h"
 #include "platform/data/settings.h"
 #include "platform/device/device.h"
 #include "platform/services/links.h"
@@ -28,18 +30,11 @@ constexpr auto MusicKey = "Music2";
 constexpr auto SoundKey = "Sound2";
 constexpr auto RestartUsedKey = "ResetLevel";
 
-struct WheelRest {
-    QString GlodDate;
-
-    JSON_RECORD(WheelRest, GlodDate)
-};
-
 /// While the free wheel rests, its golden twin waits one more menu start before it opens by itself.
 void RestartWheelCount()
 {
-    using namespace Game::Utility;
-    if (const auto rest = FromJson<WheelRest>(LoadGame("Spinner", "{ }")))
-        MenuManager::IsSpinnersOpen = GameTimer::Compare::Get(DateParse(rest->GlodDate), TimeNow()) ? -1 : 0;
+    const DateTime now = Game::Utility::TimeNow();
+    MenuManager::IsSpinnersOpen = GameTimer::Compare::Get(Spinners::Load().RestEnd(now), now) ? -1 : 0;
 }
 
 void OpenWindow(QQuickItem* window, const QString& event)
@@ -105,6 +100,7 @@ void GameSettings::Setup()
     GetMusic();
     GetSound();
     SetKorvoGamesApp(GameCenter::CanShopping());
+    SetFreeCoinsRow(FreeCoins::Core && GameCenter::CanShopping());
 }
 
 void GameSettings::Open()
@@ -187,6 +183,13 @@ Task<> GameSettings::RestartGameRun()
     GameStore::DeleteLevel();
     MessageManager::RestartPage();
     ServerEvents::SendEvents(GA_EventType::Level, "LEVEL_RESTART");
+}
+
+void GameSettings::OnCloud()
+{
+    if (FreeCoins::Core)
+        FreeCoins::Core->Open();
+    Close();
 }
 
 void GameSettings::OnUpdate()

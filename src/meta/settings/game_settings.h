@@ -16,6 +16,8 @@ class GameSettings : public SceneComponent {
     PUBLISHED(bool, Update, updatePending)
     PUBLISHED(bool, RestartRow, restartGame)
     PUBLISHED(bool, KorvoGamesApp, korvoGamesApp)
+    /// Whether the free-coins row shows: only the menu has that panel.
+    PUBLISHED(bool, FreeCoinsRow, freeCoinsRow)
 
 public:
     static inline Slot<GameSettings> Core;
@@ -37,6 +39,8 @@ public:
     void RestartGameLevel(bool active) { SetRestartRow(active); }
     Q_INVOKABLE Task<> RestartGameRun();
 
+    /// Leaves for the free-coins panel.
+    Q_INVOKABLE void OnCloud();
     Q_INVOKABLE void OnUpdate();
     Q_INVOKABLE void OnApp();
     Q_INVOKABLE void OnRate();

@@ -2,6 +2,7 @@
 
 #include "core/cloud/game_cloud.h"
 #include "core/hub/game_center.h"
+#include "meta/wheel/spinner_manager.h"
 #include "platform/device/log.h"
 #include "play/currency/currency_center.h"
 #include "shop/catalogue/game_products.h"
@@ -27,8 +28,10 @@ Shop::FreeCoinsOffer freeCoins;
 /// Stores the product's goods, or says why it could not.
 std::optional<QString> Deliver(int id)
 {
-    if (id == GameProducts::SpinnerSKU)
-        return "No wheel";
+    if (id == GameProducts::SpinnerSKU) {
+        SpinnerManager::GoldSpin();
+        return std::nullopt;
+    }
     const std::optional<Purchases> bundle = GameProducts::MainCurrency(id);
     if (!bundle || *bundle == Purchases())
         return "No bundle";

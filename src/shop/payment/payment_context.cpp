@@ -7,6 +7,7 @@
 #include "core/store/game_profile.h"
 #include "core/store/store_gateway.h"
 #include "meta/launch/game_sync.h"
+#include "meta/wheel/spinners.h"
 
 namespace Game::MyGame::PaymentCallback {
 namespace {
@@ -39,6 +40,9 @@ Json LevelData()
     level["TotalWord"] = GameCenter::SetHints(CurrencyType::Word);
     level["TotalRings"] = GameCenter::Rings.Get();
     level["FreeHints"] = GameCenter::SetHints(CurrencyType::Free);
+    const Spinners wheel = Spinners::Load();
+    level["NormalSpinner"] = wheel.Normals;
+    level["GoldSpinner"] = wheel.Golds;
     return level;
 }
 

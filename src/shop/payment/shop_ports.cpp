@@ -45,4 +45,14 @@ void Storefront::OpenCoinShop()
         GameShopX::Core->NoCoinsOpen();
 }
 
+qint64 Storefront::GetPrice(int productId) const
+{
+    return PaymentsManager::GetSKU(productId).Price;
+}
+
+void Storefront::Call(int productId)
+{
+    PaymentsManager::Core->Call(productId);
+}
+
 } // namespace Game::Payment

@@ -19,6 +19,8 @@ public:
     void InitPaymentCallback() override;
     void ShopOnen() override;
     void OpenCoinShop() override;
+    qint64 GetPrice(int productId) const override;
+    void Call(int productId) override;
 };
 
 } // namespace Game::Payment
