@@ -80,7 +80,7 @@ void PutAtLevel(Player& player, int level)
     player.Set("UpdateBonus", "-");
 }
 
-void SettleMenu(Player& player)
+void SettleMenu(Player& player, const QString& wanted)
 {
     constexpr Seconds Step = 400ms;
     // Longer than the pauses before the popups that follow the start-up sequence.
@@ -93,6 +93,8 @@ void SettleMenu(Player& player)
             throw std::runtime_error("The menu did not settle: " + player.Do("see").dump());
 
         const Screen screen = Look(player);
+        if (!wanted.isEmpty() && screen.Tappable.contains(wanted))
+            return;
         const auto dismissal = std::ranges::find_if(
             Dismissals, [&screen](const char* name) { return screen.Tappable.contains(name); });
         if (dismissal != Dismissals.end())

@@ -11,8 +11,8 @@ QString CampaignRecord(int level);
 /// bonus.
 void PutAtLevel(Player& player, int level);
 
-/// Closes whatever the menu's start-up opens, until the menu takes orders.
-void SettleMenu(Player& player);
+/// Closes whatever the menu's start-up opens, until the menu takes orders or `wanted` can be tapped.
+void SettleMenu(Player& player, const QString& wanted = {});
 
 /// From either story page of a settled menu into the current level.
 void EnterLevel(Player& player);

@@ -102,12 +102,11 @@ SpinScript {
                         anchors.fill: parent
                         rotation: modelData.position * 360 / root.rewardsAfter.length
 
-                        RewardSlot {
+                        PrizeTile {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            y: 52
-                            width: 226
-                            icon: sector.modelData.icon
-                            text: sector.modelData.amount
+                            y: 44
+                            width: 236
+                            line: sector.modelData
                         }
                     }
                 }

@@ -1,0 +1,285 @@
+#include "core/time/date_time.h"
+#include "journeys/setups.h"
+
+namespace {
+
+using testing::SizeIs;
+
+constexpr std::array Balances{"Coins", "Rings", "H_Letter", "H_Erase", "H_Blast", "H_Word"};
+constexpr std::array VideoQuotas{"VideoAdsDaily", "VideoAdsHintDaily", "VideoAdsPopupDaily", "VideoAdsCoinsDaily",
+                                 "VideoAdsCoinsDailyGame"};
+
+void PutWithNothing(Player& player, int level)
+{
+    PutAtLevel(player, level);
+    for (const char* key : Balances)
+        player.Set(key, 0);
+}
+
+void OpenMenu(Player& player)
+{
+    player.Launch();
+    SettleMenu(player);
+}
+
+int Wealth(Player& player)
+{
+    int sum = 0;
+    for (const char* key : Balances)
+        sum += player.Get(key).get<int>();
+    return sum;
+}
+
+/// Confirms the reward window, and gives the amount that it led with.
+int TakeReward(Player& player)
+{
+    player.Until("reward.verify");
+    player.Wait(1s);
+    const int amount = player.TextOf("reward.big.0.amount").toInt();
+    player.Tap("reward.verify");
+    player.UntilGone("reward.window");
+    return amount;
+}
+
+std::vector<Json> Notices(Player& player, int id, int seconds)
+{
+    return player.Events().Matching("notice", {{"call", "send"}, {"id", id}, {"seconds", seconds}});
+}
+
+TEST(DailyBonusJourney, AClaimStartsTheDayAndAMissedDayTheTable)
+{
+    Player player({.Now = "2025-03-03T14:36:00"});
+    PutWithNothing(player, 12);
+    player.Set("GameDailyBouns", "");
+    player.Set("ResetLevel", 1);
+    for (const char* key : VideoQuotas)
+        player.Set(key, 2);
+    player.Launch();
+    SettleMenu(player, "bonus.claim");
+    player.Back();
+    player.World("now", "2025-03-03T14:37:10");
+    player.Wait(100ms);
+    player.Tap("bonus.claim");
+
+    EXPECT_EQ(player.Get("GameDailyBouns"),
+              R"({"Start":"2025/03/03 14:00:00","Check":"2025/03/04 14:37:10","Day":2})");
+    EXPECT_EQ(player.Get("DailyBonusCounter"), 1);
+    EXPECT_TRUE(player.Get("ResetLevel").is_null());
+    for (const char* key : VideoQuotas)
+        EXPECT_EQ(player.Get(key), 0) << key;
+    EXPECT_THAT(Notices(player, 10, 86400), SizeIs(1));
+
+    // Before the coins have landed.
+    player.Quit();
+    player.Restart("2025-03-04T14:00:00");
+    OpenMenu(player);
+    EXPECT_EQ(player.Get("Coins"), 20);
+    EXPECT_EQ(CountEvents(player, "DAILY_BONUS_OPEN"), 1);
+
+    player.Quit();
+    player.Restart("2025-03-05T09:00:00");
+    player.Launch();
+    SettleMenu(player, "bonus.claim");
+    EXPECT_TRUE(player.SeesText("1 از 30"));
+    player.Tap("bonus.claim");
+    EXPECT_EQ(TakeReward(player), 20);
+    player.UntilGone("bonus");
+    EXPECT_EQ(CountEvents(player, "DAILY_BONUS_REWARD"), 1);
+}
+
+TEST(DailyBonusJourney, NeitherBonusNorWheelWithoutTheTrustedTime)
+{
+    Player player;
+    PutAtLevel(player, 12);
+    player.Set("GameDailyBouns", "");
+    player.World("online", false);
+    OpenMenu(player);
+    EXPECT_EQ(CountEvents(player, "DAILY_BONUS_OPEN"), 0);
+    EXPECT_FALSE(player.Sees("menu.wheel"));
+}
+
+int SpinForAVideo(Player& player)
+{
+    player.Tap("wheel.spin");
+    player.Tap("sheet.watch", 40s);
+    return TakeReward(player);
+}
+
+TEST(WheelJourney, TwoFreeSpinsARestAndABoughtSpin)
+{
+    Player player;
+    PutWithNothing(player, 10);
+    OpenMenu(player);
+    player.Tap("menu.wheel");
+    int won = SpinForAVideo(player);
+    won += SpinForAVideo(player);
+    player.Until("goldWheel.timer");
+
+    Json record = player.GetRecord("Spinner");
+    const auto restEnd = record["GlodDate"].get<DateTime>();
+    EXPECT_GT(restEnd, DateTime(2025, 3, 3, 22, 37, 10));
+    EXPECT_LT(restEnd, DateTime(2025, 3, 3, 22, 39, 10));
+    EXPECT_EQ(record, (Json{{"Number", 2}, {"GlodDate", restEnd}, {"Normals", 3}, {"Golds", 0}}));
+    EXPECT_THAT(Notices(player, 777, 28800), SizeIs(1));
+
+    player.Tap("goldWheel.buy");
+    player.Tap("sheet.pay");
+    player.UntilGone("goldWheel.close");
+    player.Back();
+    won += TakeReward(player);
+    EXPECT_EQ(player.GetRecord("Spinner"),
+              (Json{{"Number", 3}, {"GlodDate", restEnd}, {"Normals", 3}, {"Golds", 1}}));
+    EXPECT_EQ(Wealth(player), won);
+
+    player.Wait(500ms);
+    player.Tap("goldWheel.close");
+    player.World("now", "2025-03-03T22:40:00");
+    player.Tap("menu.wheel");
+    player.Until("wheel.spin");
+}
+
+TEST(WheelJourney, ASpinBoughtByHandSurvivesAKillAndUsesNoFreeSpin)
+{
+    Player player;
+    PutWithNothing(player, 10);
+    OpenMenu(player);
+    player.Tap("menu.wheel");
+    player.Tap("wheel.golden");
+    player.Tap("goldWheel.buy");
+    player.Tap("sheet.pay");
+    player.UntilGone("goldWheel.close");
+    player.Wait(1s);
+    player.Kill();
+
+    // Offline there is no wheel to open, and still the spin is made.
+    player.Restart();
+    player.World("online", false);
+    player.Launch();
+    const int won = TakeReward(player);
+    EXPECT_EQ(player.Get("Spinner"), R"({"Number":1,"GlodDate":"","Normals":1,"Golds":1})");
+    player.Kill();
+
+    player.Restart();
+    OpenMenu(player);
+    EXPECT_EQ(Wealth(player), won);
+}
+
+void WinALevel(Player& player)
+{
+    EnterLevel(player);
+    player.Do("solve");
+    player.Tap("victory.menu");
+    player.UntilScene("menu");
+}
+
+void PutOnLadder(Player& player, int level, const char* record)
+{
+    PutWithNothing(player, level);
+    player.Set("WeeklyChallenge", "2025/03/08");
+    player.Set("GameWinner", record);
+}
+
+TEST(LadderJourney, ThreeWinsFillTheFirstStageWhoseChestPaysOnce)
+{
+    Player player;
+    PutWithNothing(player, 88);
+    player.Launch();
+    SettleMenu(player, "ladder.close");
+    EXPECT_EQ(player.Get("WeeklyChallenge"), "2025/03/08");
+    EXPECT_TRUE(player.SeesText("50 دقیقه"));
+    EXPECT_FALSE(player.CanTap("ladder.collect"));
+    SettleMenu(player);
+
+    for (int win = 0; win < 3; ++win)
+        WinALevel(player);
+    SettleMenu(player, "ladder.collect");
+    EXPECT_EQ(player.GetRecord("GameWinner")["Elapsed"], 4);
+    EXPECT_EQ(player.GetRecord("GameWinner")["Reward"], 1);
+    EXPECT_TRUE(player.SeesText("آفرین بردی!"));
+
+    const int coins = player.Get("Coins");
+    player.Tap("ladder.collect");
+    EXPECT_EQ(player.GetRecord("GameWinner")["Reward"], 0) << "quitting now would pay it again";
+    player.UntilText("جایزه شروع\nدریافت شد");
+    TakeReward(player);
+    player.UntilText("3/0");
+    EXPECT_EQ(player.Get("Coins"), coins + 50);
+    EXPECT_EQ(CountEvents(player, "REWARD_STAGE_BEGIN"), 1);
+}
+
+TEST(LadderJourney, ATimeOutInTheMenuCostsTheStagesLevelsOnlyOnce)
+{
+    Player player;
+    PutOnLadder(player, 93, R"({"Date":"2025/03/03 15:00:00","Elapsed":6,"Reward":0})");
+    OpenMenu(player);
+    player.World("now", "2025-03-03T15:00:01");
+    player.Wait(500ms);
+    EXPECT_EQ(CountEvents(player, "RESTART_TIME"), 1);
+
+    EnterLevel(player);
+    const Json record = player.GetRecord("GameWinner");
+    EXPECT_EQ(record["Elapsed"], 4);
+    EXPECT_TRUE(record["Date"].get<QString>().startsWith("2025/03/03 15:50:"));
+}
+
+TEST(LadderJourney, ANewWeekDropsEvenAWaitingChest)
+{
+    Player player({.Now = "2025-03-08T00:00:00"});
+    PutOnLadder(player, 93, R"({"Elapsed":7,"Reward":2})");
+    player.Launch();
+    SettleMenu(player, "ladder.close");
+    EXPECT_EQ(player.Get("GameWinner"), R"({"Date":"","Elapsed":0,"Reward":0})");
+    EXPECT_EQ(player.Get("WeeklyChallenge"), "2025/03/15");
+}
+
+TEST(FreeCoinsJourney, ThreeVideosACooldownAndInstagram)
+{
+    Player player;
+    PutWithNothing(player, 8);
+    OpenMenu(player);
+    player.Tap("menu.free");
+    for (const int coins : {60, 30, 30}) {
+        player.Tap("free.video", 40s);
+        player.Tap("sheet.watch");
+        EXPECT_EQ(TakeReward(player), coins);
+    }
+    EXPECT_EQ(player.Get("DoubleCoinsMenu"), 100);
+    EXPECT_EQ(player.Get("VideoAdsCoinsDaily"), 3);
+
+    player.UntilText("2:59:5");
+    player.World("now", "2025-03-03T17:41:00");
+    player.UntilText("پخش تبلیغ");
+    EXPECT_EQ(player.Get("VideoAdsCoinsDaily"), 2);
+
+    player.Tap("free.instagram");
+    player.Tap("sheet.return");
+    EXPECT_EQ(TakeReward(player), 60);
+    player.Tap("free.instagram");
+    player.Tap("sheet.return");
+    player.Wait(2s);
+    EXPECT_EQ(player.Get("InstagramCoins"), 11);
+    EXPECT_EQ(player.Get("Coins"), 180);
+    EXPECT_FALSE(player.CanTap("free.cloud")) << "there is no cloud profile to connect";
+}
+
+TEST(FreeCoinsJourney, ACooldownDaysAheadIsCutAndNoneCountsBelowZero)
+{
+    Player player;
+    PutAtLevel(player, 8);
+    player.Set("VideoAdsCoinsDaily", 3);
+    player.Set("VideoCoinsFree", "2025/03/09 12:00:00");
+    OpenMenu(player);
+    EXPECT_EQ(player.Get("VideoAdsCoinsDaily"), 2);
+
+    player.Set("VideoAdsCoinsDaily", 3);
+    player.Set("VideoCoinsFree", "2025/03/03 15:00:00");
+    player.Tap("menu.settings");
+    player.Tap("settings.freeCoins");
+    player.UntilText("22:");
+    player.Set("VideoAdsCoinsDaily", 0);
+    player.World("now", "2025-03-03T15:00:01");
+    player.UntilText("پخش تبلیغ");
+    EXPECT_EQ(player.Get("VideoAdsCoinsDaily"), 0);
+}
+
+} // namespace
