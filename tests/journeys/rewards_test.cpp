@@ -57,7 +57,7 @@ TEST(DailyBonusJourney, AClaimStartsTheDayAndAMissedDayTheTable)
     player.Launch();
     SettleMenu(player, "bonus.claim");
     player.Back();
-    player.World("now", "2025-03-03T14:37:10");
+    player.World("now", "2025-03-03T14:37:10.500");
     player.Wait(100ms);
     player.Tap("bonus.claim");
 
