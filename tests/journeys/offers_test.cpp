@@ -99,6 +99,25 @@ TEST(OffersJourney, AnOfferThatEndsLeavesTheShopAndTheMenu)
     EXPECT_FALSE(player.Sees("offer.shortcut.Friday"));
 }
 
+TEST(OffersJourney, ATokenPriceWithdrawsAnOfferEvenWhenTheCatalogueComesLate)
+{
+    Player player({.Now = Friday});
+    const Json catalogue = Json::array({{{"ProductId", "p_26"}, {"Price", 999}, {"Title", "Withdrawn"}}});
+    player.World("billing", false);
+    player.World("fault", {{"path", "skuInfo.json"}, {"mode", "reply"}, {"body", catalogue}});
+    player.World("fault", {{"path", "skuInfo.json"}, {"mirror", "A"}, {"mode", "hang"}});
+    StartAtMenu(player, 12);
+    EXPECT_TRUE(player.CanTap("offer.shortcut.Friday"));
+
+    player.Wait(11s);
+    OpenShop(player);
+    EXPECT_FALSE(player.Sees("shop.buy.26"));
+    player.Tap("shop.close");
+    player.Tap("offer.shortcut.Friday");
+    player.Wait(500ms);
+    EXPECT_FALSE(player.CanTap("offer.buy"));
+}
+
 TEST(OffersJourney, FaultyOffersFromTheServerDoNotStopTheRest)
 {
     Player player;

@@ -170,6 +170,18 @@ TEST_F(AdsTest, TheSecondNetworkIsPreparedWithItsOwnPlacementsOnlyWhenInUse)
     EXPECT_THAT(Requests("second"), ElementsAre("second-video-bazaar", "second-page"));
 }
 
+TEST_F(AdsTest, NoInterstitialFollowsAVideoThatWasPlayedAgain)
+{
+    Wait(10s);
+    const Task<bool> play = Ads->VideoAdReward();
+    Choose("skip");
+    Answer(true);
+    Wait(15s);
+    Choose("watch");
+    EXPECT_TRUE(Await(play));
+    EXPECT_THAT(Events().Matching("ad", {{"format", "interstitial"}}), IsEmpty());
+}
+
 TEST_F(AdsTest, InterstitialsKeepToTheirGates)
 {
     EXPECT_FALSE(ShowsBetweenLevels()) << "too soon after the start";

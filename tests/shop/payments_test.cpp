@@ -10,6 +10,12 @@
 #include "shop/payment/purchase_history.h"
 #include "support/sandbox_test.h"
 
+#include <QScopeGuard>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
 using namespace Game::Payment;
 using namespace Platform;
 using Game::Market::PurchasesStatus;
@@ -19,6 +25,17 @@ using testing::SizeIs;
 namespace {
 
 namespace TheStore = Desktop::SimulatedStore;
+
+/// No file takes a write for as long as the result lives.
+auto FillTheDisk()
+{
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{.rlim_cur = 0, .rlim_max = room.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    return qScopeGuard([room] { setrlimit(RLIMIT_FSIZE, &room); });
+}
 
 class Payments : public SandboxTest {
 protected:
@@ -86,6 +103,40 @@ TEST_F(Payments, AGiftDoesNotConsumeAPaidPurchaseOfTheSameProduct)
     Wait(500ms);
     Restore();
     EXPECT_EQ(CoinsGained(), 800);
+}
+
+TEST_F(Payments, NothingIsConsumedUntilTheDiskHoldsTheGoods)
+{
+    TheStore::Sell("p_16", {});
+    {
+        const auto makeRoom = FillTheDisk();
+        Restore();
+    }
+    EXPECT_THAT(Events().Matching("billing", {{"call", "consume"}}), IsEmpty());
+
+    Restore();
+    EXPECT_THAT(TheStore::Owned(), IsEmpty());
+    EXPECT_EQ(CoinsGained(), 400);
+}
+
+TEST_F(Payments, AConsumeThatFailedIsTriedAgainWithoutASecondGrant)
+{
+    struct Counting final : BillingPort {
+        using BillingPort::Listener;
+        void Consume(const QString& /*sku*/, const QString& /*token*/) override { ++Consumes; }
+        int Consumes = 0;
+    };
+    const Counting& store = Port<BillingPort>::Install<Counting>();
+    Reactivate(Services);
+    const StorePurchase purchase = TheStore::Sell("p_16", {}).value();
+
+    store.Listener()->PurchaseSucceededEvent(purchase);
+    Wait(500ms);
+    store.Listener()->ConsumePurchaseFailedEvent("No connection");
+    store.Listener()->QueryPurchasesSucceededEvent({purchase});
+    Wait(500ms);
+    EXPECT_EQ(store.Consumes, 2);
+    EXPECT_EQ(CoinsGained(), 400);
 }
 
 TEST_F(Payments, ADamagedHistoryIsLeftAloneAndCostsNoGoods)

@@ -109,4 +109,17 @@ bool Commit()
     return !lastCommitFailed;
 }
 
+bool Sync()
+{
+    if (!Commit() || !storage)
+        return false;
+    try {
+        storage->Sync();
+        return true;
+    } catch (const std::runtime_error& failure) {
+        Log::Error(failure.what());
+        return false;
+    }
+}
+
 } // namespace Platform::Prefs

@@ -30,5 +30,7 @@ void DeleteAll();
 /// Runs at the end of every frame; call it sooner only when something outside the game is about to rely on a write.
 /// False when the disk refused; the writes then stay due.
 bool Commit();
+/// As `Commit`, and waits until not even a power cut could undo it. Too slow for every frame.
+bool Sync();
 
 } // namespace Platform::Prefs

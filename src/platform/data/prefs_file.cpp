@@ -74,6 +74,11 @@ void PrefsFile::Write(const Values& values, const std::set<QString>& keys)
     rollBack.dismiss();
 }
 
+void PrefsFile::Sync()
+{
+    Check(sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr));
+}
+
 PrefsFile::Statement PrefsFile::Prepare(const char* sql)
 {
     sqlite3_stmt* statement = nullptr;

@@ -26,6 +26,8 @@ public:
     Values ReadAll();
     /// Stores these keys as `values` has them, or lacks them, in one transaction.
     void Write(const Values& values, const std::set<QString>& keys);
+    /// Waits until the disk itself holds every write so far.
+    void Sync();
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;

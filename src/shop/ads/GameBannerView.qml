@@ -44,7 +44,7 @@ GameBanner {
                 anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: picture.bottom }
                 width: 760
                 visible: root.buttonText !== ""
-                text: root.buttonText.replace(/[<>]/g, "")
+                text: root.buttonText
                 onClicked: root.Open()
             }
         }

@@ -84,7 +84,7 @@ NativeBanners {
                     objectName: "native.action"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 680
-                    text: root.callToActionText.replace(/[<>]/g, "")
+                    text: root.callToActionText
                     onClicked: root.Click()
                 }
             }

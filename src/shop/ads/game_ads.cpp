@@ -132,8 +132,13 @@ bool GameAds::VideoLimitAccess() const
 
 void GameAds::VideoDialog(int id)
 {
-    if (const auto video = playing_.lock())
-        video->ConfirmDialog(id);
+    const auto video = playing_.lock();
+    if (!video)
+        return;
+    // Another try is another video, and the return from it must bring no interstitial either.
+    if (id > 0)
+        PauseInterstitialAds();
+    video->ConfirmDialog(id);
 }
 
 Task<bool> GameAds::VideoAdReward(VideoLimit setting)

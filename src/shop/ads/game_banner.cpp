@@ -8,6 +8,7 @@
 #include "platform/device/log.h"
 #include "platform/device/random.h"
 #include "platform/time/tween.h"
+#include "platform/widgets/markup.h"
 #include "shop/market/store_links.h"
 #include "ui/back_key/windows_panel.h"
 #include "ui/panels/panel_fades.h"
@@ -105,7 +106,7 @@ Task<> GameBanner::Reveal(Sprite picture, QString buttonText)
     co_await Delay(150ms);
     SetBanner(picture);
     co_await Delay(500ms);
-    SetButtonText(buttonText);
+    SetButtonText(Markup::Escape(buttonText));
     co_await Delay(1s);
     SetCanClose(true);
 }

@@ -1,6 +1,7 @@
 #include "shop/ads/native_banners.h"
 
 #include "core/utility/device_info.h"
+#include "platform/widgets/markup.h"
 #include "shop/ads/game_ads.h"
 #include "shop/ads/game_banner.h"
 #include "shop/ads/mediation.h"
@@ -158,7 +159,7 @@ void NativeBanners::Fill(const NativeAdContent& ad)
 {
     SetTitle(ad.Headline);
     SetDescription(ad.Description);
-    SetCallToActionText(ad.CallToAction);
+    SetCallToActionText(Markup::Escape(ad.CallToAction));
     SetIcon(ad.Icon);
     SetLandscapeBanner(StandardAd() ? Sprite() : ad.Image);
 }

@@ -122,6 +122,8 @@ void PaymentIABEventListener::ConsumePurchaseSucceededEvent(const StorePurchase&
 void PaymentIABEventListener::ConsumePurchaseFailedEvent(const QString& error)
 {
     Print("consumePurchaseFailedEvent: " + error);
+    // The store does not say which purchase it still owns. The next restore must reach it, and grants none twice.
+    tokens_.clear();
 }
 
 void PaymentIABEventListener::HandOnOwned(const std::vector<StorePurchase>& purchases)

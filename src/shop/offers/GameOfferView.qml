@@ -53,8 +53,7 @@ GameOffer {
 
             anchors.centerIn: parent
             height: column.height + topPadding + padding
-            // A title from the server is no markup.
-            title: root.title.replace(/[<>]/g, "")
+            title: root.title
             closeName: "offer.close"
             onCloseClicked: root.OfferClose()
 

@@ -3,6 +3,7 @@
 #include "core/time/game_time.h"
 #include "core/utility/text_tools.h"
 #include "platform/scene/items.h"
+#include "platform/widgets/markup.h"
 #include "shop/ads/game_banner.h"
 #include "shop/catalogue/sku_loader.h"
 #include "shop/offers/game_offer_manager.h"
@@ -30,9 +31,17 @@ void GameOffer::OnCreated()
             [this] { Ads::GameBanner::IsPauseAds = IsOpenPanel(); });
 }
 
+bool GameOffer::IsClosed() const
+{
+    // Asked afresh, since the catalogue may arrive after the panel was built.
+    const std::optional<SKULoader::SkuInfo> sku = SKULoader::FindSKU(Pack.ProductId);
+    isClosed_ |= sku && sku->Price <= HighestTokenPrice;
+    return isClosed_;
+}
+
 bool GameOffer::IsOnSale() const
 {
-    return Pack.Active && CanUsing && !IsClosed && isBeginDate_ && OfferProducts::GetMultipleUse(Pack);
+    return Pack.Active && CanUsing && !IsClosed() && isBeginDate_ && OfferProducts::GetMultipleUse(Pack);
 }
 
 Events::TimeWatchSettings& GameOffer::FinishCountdown() const
@@ -47,7 +56,7 @@ void GameOffer::Setup()
     Time()->Setup(ToBegin, CurrentWindow(Pack).Begin);
 
     const int limit = Pack.Settings.MultipleUse;
-    SetCanPay(OfferProducts::GetMultipleUse(Pack));
+    SetCanPay(!IsClosed() && OfferProducts::GetMultipleUse(Pack));
     SetPayCounter(limit > 0 ? QString("%1/%2").arg(limit).arg(OfferProducts::GetPaysNumber(Pack)) : QString());
     if (!Pack.Active)
         OnDisplay(false);
@@ -56,9 +65,7 @@ void GameOffer::Setup()
 void GameOffer::ShowGoods()
 {
     const std::optional<SKULoader::SkuInfo> sku = SKULoader::FindSKU(Pack.ProductId);
-    if (sku && sku->Price <= HighestTokenPrice)
-        IsClosed = true;
-    SetTitle(sku ? sku->Title : Pack.Title);
+    SetTitle(Platform::Markup::Escape(sku ? sku->Title : Pack.Title));
     SetPrice(Utility::FormatNumberWithCommas(sku ? sku->Price : Pack.Price));
     SetDiscountTitle(Pack.DiscountTitle);
     SetBanner(Pack.BannerTexture);

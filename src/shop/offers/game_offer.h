@@ -39,8 +39,6 @@ public:
     OfferPack Pack;
     /// Its place among the offers of its set, from 1.
     int Id = 0;
-    /// The store has withdrawn it, by giving it a token price.
-    bool IsClosed = false;
     /// The player's level allows it.
     bool CanUsing = false;
     /// The popup that it gets once a run has been used.
@@ -48,6 +46,8 @@ public:
 
     /// It has begun and not yet finished.
     bool IsBeginDate() const { return isBeginDate_; }
+    /// The store has withdrawn it, by giving it a token price at any time in this run.
+    bool IsClosed() const;
     bool IsOnSale() const;
     bool IsOpenPanel() const { return MenuPanel()->isVisible(); }
     Events::TimeWatchSettings& FinishCountdown() const;
@@ -73,6 +73,7 @@ private:
 
     Slot<GameOfferMenu> menuSortcutClone_;
     bool isBeginDate_ = false;
+    mutable bool isClosed_ = false;
 };
 
 } // namespace Game::Payment

@@ -47,7 +47,7 @@ bool IsLoadable(const OfferPack& pack)
 
 bool IsUnlocked(const GameOffer& offer, int level)
 {
-    return offer.Pack.Active && level >= offer.Pack.UnlockLevel && !offer.IsClosed;
+    return offer.Pack.Active && level >= offer.Pack.UnlockLevel && !offer.IsClosed();
 }
 
 /// Empty when the picture is neither in the cache nor to be had.
@@ -244,7 +244,7 @@ Task<> GameOfferManager::FixedOffer(GameOffer* offer)
 
 void GameOfferManager::Call(const GameOffer& offer)
 {
-    if (OfferProducts::CanShow(offer.Pack) && OfferProducts::GetMultipleUse(offer.Pack))
+    if (OfferProducts::CanShow(offer.Pack) && OfferProducts::GetMultipleUse(offer.Pack) && !offer.IsClosed())
         PaymentsManager::Core->Call(offer.Pack.ProductId);
 }
 

@@ -36,11 +36,27 @@ std::optional<QString> Deliver(int id)
     if (!bundle || *bundle == Purchases())
         return "No bundle";
     CurrencyCenter::Take(*bundle);
-    if (id == GameProducts::PiggyBankSKU)
-        PiggyBankPayment::PaymentConfirm();
-    else
-        GameOfferManager::PaymentConfirm(id);
     return std::nullopt;
+}
+
+void ReportError(const ProductDetail& product, const QString& reason)
+{
+    PaymentsManager::SendEvents("Payment_Error_" + product.ProductName + '_' + reason);
+}
+
+/// Tells the bank or the offer that it was bought. The goods are given by now, so a failure here must not fail the
+/// purchase: a restore would give them again.
+void Book(const ProductDetail& product)
+{
+    try {
+        if (product.Id == GameProducts::PiggyBankSKU)
+            PiggyBankPayment::PaymentConfirm();
+        else
+            GameOfferManager::PaymentConfirm(product.Id);
+    } catch (const std::exception& error) {
+        ReportError(product, error.what());
+        Platform::Log::Error(error.what());
+    }
 }
 
 Task<> CloseShop()
@@ -83,9 +99,10 @@ void Init()
 bool PaymentConfirm(const ProductDetail& product)
 {
     if (const std::optional<QString> failure = Deliver(product.Id)) {
-        PaymentsManager::SendEvents("Payment_Error_" + product.ProductName + '_' + *failure);
+        ReportError(product, *failure);
         return false;
     }
+    Book(product);
     cancelCloseShop = true;
     Cloud::GameCloud::Instance()->CustomCheckpoint(CloudUploadDelay);
     CloseShop();

@@ -202,9 +202,13 @@ Task<> PaymentsManager::Grant(Confirmation confirmation)
 
 void PaymentsManager::Consume(const Confirmation& confirmation)
 {
+    if (!confirmation.MarketPays && !confirmation.Recovery)
+        return;
     // While the goods are not on the disk, the store's record is the player's only proof.
-    if ((confirmation.MarketPays || confirmation.Recovery) && Prefs::Commit())
+    if (Prefs::Sync())
         GameMarket::Confirm(confirmation.Item.ProductId, confirmation.Item.Token);
+    else
+        PaymentIABEventListener::ForgetToken(confirmation.Item.Token);
 }
 
 } // namespace Game::Payment

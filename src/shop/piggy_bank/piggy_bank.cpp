@@ -8,6 +8,7 @@
 #include "platform/data/resources.h"
 #include "platform/device/app_events.h"
 #include "platform/device/log.h"
+#include "platform/widgets/markup.h"
 #include "shop/catalogue/sku_loader.h"
 #include "shop/payment/payments_manager.h"
 #include "shop/piggy_bank/piggy_bank_menu.h"
@@ -176,7 +177,7 @@ void PiggyBank::ShowBank()
     const std::optional<SKULoader::SkuInfo> sku = SKULoader::FindSKU(PiggyBankPayment::PACKAGE_ID);
     SetPrice(Utility::FormatNumberWithCommas(sku ? sku->Price : Data().Price));
     if (sku)
-        SetPiggyTitle(sku->Title);
+        SetPiggyTitle(Markup::Escape(sku->Title));
 }
 
 Task<> PiggyBank::Add()

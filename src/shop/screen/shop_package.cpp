@@ -1,7 +1,6 @@
 #include "shop/screen/shop_package.h"
 
 #include "core/utility/text_tools.h"
-#include "platform/widgets/markup.h"
 #include "shop/catalogue/game_products.h"
 #include "shop/offers/game_offer.h"
 #include "shop/payment/payments_manager.h"
@@ -18,12 +17,10 @@ void ShopPackage::SetupPackage(const ProductDetail& product)
 void ShopPackage::SetupOffer(const ProductDetail& product, const GameOffer* offer)
 {
     const bool isLimited = offer->Pack.Settings.MultipleUse > 0;
-    const QString name = Platform::Markup::Escape(product.Name);
     offer_ = offer;
     SetOfferIcon(offer->Icon());
     SetIsOfferMode(true);
-    Setup(product, Platform::Markup::Escape(offer->DiscountTitle()),
-          isLimited ? name + '\n' + PackageGift() : name);
+    Setup(product, offer->DiscountTitle(), isLimited ? product.Name + '\n' + PackageGift() : product.Name);
     setVisible(true);
 }
 
