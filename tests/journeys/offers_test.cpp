@@ -29,6 +29,28 @@ void ServeOffers(Player& player, const Json& body)
     player.World("fault", {{"path", "offers.json"}, {"mode", "reply"}, {"body", body}});
 }
 
+/// The address that the game has asked for its offers, without the file.
+QString OfferFolder(Player& player)
+{
+    return player.Events().Mentioning("request", "offers.json").at(0)["url"].get<QString>().section('/', 0, -2);
+}
+
+/// Its animation is unknown, and its banner's name is no fit name for a file.
+Json OnlineOffer(const QString& folder, const char* name, int id, const char* begin)
+{
+    return {{"Name", name},
+            {"Active", true},
+            {"Version", "1.0.0"},
+            {"Animation", "Unheard"},
+            {"BeginTime", begin},
+            {"FinishHours", 48},
+            {"IconURL", folder + "/online1_icon.png"},
+            {"BannerURL", folder + "/online1_banner.jpg?v=..\\x"},
+            {"ProductId", id},
+            {"Price", 1000},
+            {"Currency", {{"Coins", 10}}}};
+}
+
 TEST(PiggyBankJourney, FillingAndBuyingTheBank)
 {
     Player player;
@@ -118,26 +140,33 @@ TEST(OffersJourney, ATokenPriceWithdrawsAnOfferEvenWhenTheCatalogueComesLate)
     EXPECT_FALSE(player.CanTap("offer.buy"));
 }
 
+TEST(OffersJourney, AnOfferPopsUpOnceWithItsSoundAndThenAtItsOwnPace)
+{
+    Player player;
+    ServeOffers(player, "");
+    StartAtMenu(player, 18);
+    Json offer = OnlineOffer(OfferFolder(player), "Paced", 31, "1403/12/13");
+    offer["AudioURL"] = OfferFolder(player).section('/', 0, -2) + "/contents/sound/sound_heart";
+    offer["Settings"] = {{"PopupId", 7}, {"Replay", 3}, {"StartupDisplay", false}};
+    ServeOffers(player, {{"Pack", Json::array({offer})}});
+
+    for (const int popups : {1, 1, 2}) {
+        EnterLevel(player);
+        player.Tap("level.home");
+        SettleMenu(player);
+        EXPECT_EQ(CountEvents(player, "Open"), popups);
+    }
+    EXPECT_EQ(player.Get("GAME_OFFER_Paced"), 7);
+    EXPECT_THAT(player.Events().Mentioning("sound", "sound_heart"), SizeIs(1));
+}
+
 TEST(OffersJourney, FaultyOffersFromTheServerDoNotStopTheRest)
 {
     Player player;
     ServeOffers(player, "<html>");
     StartAtMenu(player, 18);
 
-    const QString address = player.Events().Mentioning("request", "offers.json").at(0)["url"].get<QString>();
-    const auto offer = [folder = address.section('/', 0, -2)](const char* name, int id, const char* begin) {
-        return Json{{"Name", name},
-                    {"Active", true},
-                    {"Version", "1.0.0"},
-                    {"Animation", "Unheard"},
-                    {"BeginTime", begin},
-                    {"FinishHours", 48},
-                    {"IconURL", folder + "/online1_icon.png"},
-                    {"BannerURL", folder + "/online1_banner.jpg?v=..\\x"},
-                    {"ProductId", id},
-                    {"Price", 1000},
-                    {"Currency", {{"Coins", 10}}}};
-    };
+    const auto offer = std::bind_front(OnlineOffer, OfferFolder(player));
     ServeOffers(player, {{"Pack",
                           {offer("Undated", 31, "soon"), offer("Tomorrow", 32, "1403/12/14"),
                            offer("Sound", 33, "1403/12/13")}}});

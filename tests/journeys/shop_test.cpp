@@ -125,6 +125,12 @@ TEST(ShopJourney, RestoringTwoPurchases)
     player.Tap("dialog.verify");
     player.UntilText("شناسه پرداخت");
     player.Wait(500ms);
+    player.Input("dialog.input", "-");
+    player.Tap("dialog.verify");
+    player.UntilText("اعداد نادرست");
+    player.Tap("dialog.verify");
+    player.UntilText("شناسه پرداخت");
+    player.Wait(500ms);
     player.Input("dialog.input", "1234");
     player.Tap("dialog.verify");
     player.UntilText("پرداختی یافت نشد!");

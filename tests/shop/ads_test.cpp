@@ -182,6 +182,17 @@ TEST_F(AdsTest, NoInterstitialFollowsAVideoThatWasPlayedAgain)
     EXPECT_THAT(Events().Matching("ad", {{"format", "interstitial"}}), IsEmpty());
 }
 
+TEST_F(AdsTest, ANativeSlotThatRunsByItselfKeepsReplacingItsAd)
+{
+    Use(AllSecondNetwork);
+    Show("NativeBannersView { runStartup: true }");
+    const auto requests = [this] { return Events().Matching("ad", {{"format", "native"}}).size(); };
+    Wait(50s);
+    const auto first = requests();
+    Wait(3s);
+    EXPECT_EQ(requests(), first + 1);
+}
+
 TEST_F(AdsTest, InterstitialsKeepToTheirGates)
 {
     EXPECT_FALSE(ShowsBetweenLevels()) << "too soon after the start";

@@ -71,7 +71,6 @@ NativeBanners {
                     width: parent.width
                     height: width * 0.7
                     visible: source !== ""
-                    fill: Picture.Cover
                     source: root.landscapeBanner
                 }
                 NativeSummary {
