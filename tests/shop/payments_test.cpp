@@ -108,6 +108,8 @@ TEST_F(Payments, AGiftDoesNotConsumeAPaidPurchaseOfTheSameProduct)
 TEST_F(Payments, NothingIsConsumedUntilTheDiskHoldsTheGoods)
 {
     TheStore::Sell("p_16", {});
+    // The server shares the disk, and must not try to file the reports.
+    Box.Server().Switch("fault", {{"path", "/payment"}, {"mode", "fail"}});
     {
         const auto makeRoom = FillTheDisk();
         Restore();
