@@ -79,6 +79,21 @@ TEST(GiftJourney, ACodeIsSentWithoutBlanksAndPaysWhatTheServerAnswers)
     EXPECT_THAT(GiftRequests(player), SizeIs(2));
 }
 
+TEST(GiftJourney, AProductWaitsForAConnectionThatWasLost)
+{
+    Player player;
+    StartAtMenu(player, 5);
+    AnswerGifts(player, {{"Rings", 1}, {"ShopProduct", "p_16"}});
+    EnterGiftCode(player, "BOTH");
+    player.Until("reward.verify");
+    player.World("online", false);
+    TakeReward(player);
+
+    player.World("online", true);
+    TakeReward(player);
+    EXPECT_EQ(player.Get("Coins"), 450);
+}
+
 TEST(GiftJourney, HintsAlonePayAndAUsedOrEmptyGiftSaysSo)
 {
     Player player;

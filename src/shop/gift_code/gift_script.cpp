@@ -4,6 +4,7 @@
 #include "core/ports/menu_port.h"
 #include "core/server/server_events.h"
 #include "core/time/game_time.h"
+#include "core/utility/device_info.h"
 #include "core/utility/random_text.h"
 #include "platform/device/device.h"
 #include "platform/device/log.h"
@@ -50,8 +51,11 @@ int ProductOf(const Json& rewards)
     return sku.contains(prefix) ? sku.remove(prefix).toInt() : 0;
 }
 
-void GrantAsPurchase(int product, const QString& code)
+Task<> GrantAsPurchase(int product, QString code)
 {
+    // Offline a purchase is left for the next restore, and no restore brings a gift back.
+    co_await WaitUntil(Game::Utility::NetworkAccess);
+
     using Game::GameApp::MarketType;
 
     const QString token = Game::Utility::GenerateRandom(14);
