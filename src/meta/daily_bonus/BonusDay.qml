@@ -76,7 +76,7 @@ Pressable {
             anchors.centerIn: parent
             lines: root.cell.rewards
             room: niche.width - 8
-            slotWidth: 230
+            slotWidth: 220
         }
         Glaze {
             anchors.centerIn: parent

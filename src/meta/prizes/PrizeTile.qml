@@ -8,7 +8,7 @@ Item {
     required property var line
 
     implicitWidth: 220
-    implicitHeight: width * 0.8 + amount.size
+    implicitHeight: width * 0.86 + amount.size + 12
 
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter

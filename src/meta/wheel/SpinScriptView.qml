@@ -104,8 +104,8 @@ SpinScript {
 
                         PrizeTile {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            y: 44
-                            width: 236
+                            y: 36
+                            width: 224
                             line: sector.modelData
                         }
                     }
