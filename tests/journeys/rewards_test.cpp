@@ -125,6 +125,7 @@ TEST(WheelJourney, TwoFreeSpinsARestAndABoughtSpin)
     player.Tap("goldWheel.buy");
     player.Tap("sheet.pay");
     player.UntilGone("goldWheel.close");
+    EXPECT_FALSE(player.CanTap("goldWheel.buy"));
     player.Back();
     won += TakeReward(player);
     EXPECT_EQ(player.GetRecord("Spinner"),
@@ -133,7 +134,14 @@ TEST(WheelJourney, TwoFreeSpinsARestAndABoughtSpin)
 
     player.Wait(500ms);
     player.Tap("goldWheel.close");
+    player.UntilGone("goldWheel");
+
+    // While the free wheel rests, the next menu offers the golden one by itself.
+    player.World("scene", 2);
+    player.Tap("goldWheel.close");
+    SettleMenu(player);
     player.World("now", "2025-03-03T22:40:00");
+    player.Wait(100ms);
     player.Tap("menu.wheel");
     player.Until("wheel.spin");
 }

@@ -13,6 +13,7 @@ SpinScript {
     required property string title
     required property string disc
     property color tone: Theme.turquoise
+    readonly property bool usable: isArmed && spinUnlocked
 
     component Swing: NumberAnimation {
         property real speed: 1
@@ -152,7 +153,6 @@ SpinScript {
             anchors { top: wheel.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
             width: 860
             height: 640
-            enabled: root.isArmed && root.spinUnlocked
         }
     }
 }

@@ -48,6 +48,7 @@ SpinnerManager {
             icon: free.videoAd ? "art/icons/video" : ""
             text: "بچرخون!"
             textSize: 88
+            enabled: free.usable
             onClicked: free.Spin()
         }
         Button {
@@ -58,6 +59,7 @@ SpinnerManager {
             icon: "art/rewards/wheel_icon_gold"
             text: "گردونه طلایی"
             textSize: Theme.textBody
+            enabled: free.usable
             onClicked: root.OpenGoldenForce()
         }
     }
@@ -88,6 +90,7 @@ SpinnerManager {
             text: root.goldenPrice === "" ? "خرید یک چرخش" : root.goldenPrice + " تومان"
             icon: "art/icons/shop"
             textSize: 88
+            enabled: golden.usable
             onClicked: root.PaymentGolden()
         }
         CaptionPlate {
