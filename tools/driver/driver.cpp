@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include "driver/campaigner.h"
 #include "driver/sight.h"
 #include "driver/typist.h"
 #include "driver/world.h"
@@ -96,6 +97,8 @@ Json Driver::Dispatch(const QString& command, Arguments& arguments)
         {"press", &Driver::Press},
         {"keys", &Driver::Keys},
         {"solve", &Driver::Solve},
+        {"settle", &Driver::Settle},
+        {"advance", &Driver::Advance},
         {"pause", &Driver::Pause},
         {"resume", &Driver::Resume},
         {"shot", &Driver::Shot},
@@ -198,6 +201,16 @@ Json Driver::Solve(Arguments&)
 {
     Typist(sandbox_, hand_).Solve();
     return {};
+}
+
+Json Driver::Settle(Arguments& arguments)
+{
+    return {{"tapped", Campaigner(sandbox_, hand_).SettleMenu(arguments.Rest())}};
+}
+
+Json Driver::Advance(Arguments&)
+{
+    return {{"tapped", Campaigner(sandbox_, hand_).PlayLevel()}};
 }
 
 Json Driver::Pause(Arguments&)

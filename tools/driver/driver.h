@@ -45,6 +45,8 @@ private:
     Json Press(Arguments& arguments);
     Json Keys(Arguments& arguments);
     Json Solve(Arguments&);
+    Json Settle(Arguments& arguments);
+    Json Advance(Arguments&);
     Json Pause(Arguments&);
     Json Resume(Arguments&);
     Json Get(Arguments& arguments);

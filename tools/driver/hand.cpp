@@ -2,8 +2,6 @@
 
 #include "driver/sight.h"
 
-#include <QCoreApplication>
-
 void Hand::Tap(QPointF point)
 {
     Point(QEvent::MouseButtonPress, point);
@@ -51,7 +49,7 @@ void Hand::Press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifie
 {
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent event(type, key, modifiers, text);
-        QCoreApplication::sendEvent(&sandbox_.Window(), &event);
+        sandbox_.Send(event);
     }
 }
 
@@ -61,5 +59,5 @@ void Hand::Point(QEvent::Type type, QPointF point)
     const Qt::MouseButton held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, point, point, point, changed, held, Qt::NoModifier);
     event.setTimestamp(static_cast<quint64>(Platform::FrameClock::RealTime() / 1ms));
-    QCoreApplication::sendEvent(&sandbox_.Window(), &event);
+    sandbox_.Send(event);
 }

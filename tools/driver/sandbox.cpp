@@ -1,5 +1,6 @@
 #include "driver/sandbox.h"
 
+#include "driver/thread_time.h"
 #include "platform/device/app_events.h"
 #include "platform/device/device.h"
 #include "platform/device/journal.h"
@@ -65,13 +66,30 @@ Runtime::Options Sandbox::Connect(const Options& options) const
     return {.DataFolder = options.DataFolder, .SettingsFile = settings};
 }
 
+void Sandbox::SetFrameRate(int framesPerSecond)
+{
+    if (framesPerSecond < 4 || framesPerSecond > 240)
+        throw std::invalid_argument("The frame rate is from 4 to 240");
+    frame_ = std::chrono::ceil<std::chrono::microseconds>(Seconds(1) / framesPerSecond);
+}
+
+void Sandbox::Send(QEvent& input)
+{
+    const Seconds start = ThreadTime();
+    QCoreApplication::sendEvent(&window_, &input);
+    inputCost_ += ThreadTime() - start;
+}
+
 void Sandbox::Step(std::chrono::microseconds elapsed)
 {
+    const Seconds start = ThreadTime() - std::exchange(inputCost_, {});
     Settle();
     server_.SetNow(DeviceClock::Now().addMSecs(elapsed / 1ms));
     runtime_.RunFrame(elapsed);
     Settle();
     renderControl_.polishItems();
+    if (watcher_)
+        watcher_(ThreadTime() - start);
 }
 
 void Sandbox::Wait(Seconds length)

@@ -22,8 +22,6 @@ public:
         QSize Size{540, 960};
     };
 
-    static constexpr std::chrono::microseconds Frame{16'667};
-
     /// To be called before the application object is made.
     static void PrepareProcess();
 
@@ -33,7 +31,14 @@ public:
     LocalServer& Server() { return server_; }
     bool HasQuit() const { return hasQuit_; }
 
-    void Step(std::chrono::microseconds elapsed = Frame);
+    /// 60 at first. A slower device gets through the same game in fewer frames.
+    void SetFrameRate(int framesPerSecond);
+    /// After each frame, `watcher` is told the main thread's processor time for it and for the input before it.
+    void WatchFrames(std::function<void(Seconds cost)> watcher) { watcher_ = std::move(watcher); }
+
+    void Send(QEvent& input);
+    void Step() { Step(frame_); }
+    void Step(std::chrono::microseconds elapsed);
     void Wait(Seconds length);
     /// False when the limit came first.
     bool WaitUntil(const std::function<bool()>& condition, Seconds limit);
@@ -54,5 +59,8 @@ private:
     /// Lays items out without drawing them, which only a screenshot needs.
     QQuickRenderControl renderControl_;
     QQuickWindow window_;
+    std::chrono::microseconds frame_{16'667};
+    std::function<void(Seconds)> watcher_;
+    Seconds inputCost_{};
     bool hasQuit_ = false;
 };

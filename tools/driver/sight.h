@@ -20,13 +20,18 @@ public:
 private:
     struct Seen {
         QQuickItem* Item;
-        QRectF Rect;    ///< What clipping leaves of it.
+        QString Name;
+        QRectF Clip;
         bool IsVisible; ///< A transparent item still takes taps.
+
+        /// What clipping leaves of it.
+        QRectF Rect() const;
     };
 
     void Collect(QQuickItem* item, QRectF clip, double opacity);
+    const Seen* Frontmost(const QString& name) const;
     std::optional<QPointF> TapPoint(const Seen& seen) const;
     const QQuickItem* ReceiverAt(QPointF point) const;
 
-    std::vector<Seen> items_; ///< Back to front.
+    std::vector<Seen> items_; ///< Those with a name, a text or a use for taps, back to front.
 };

@@ -44,6 +44,8 @@ void ChangeWorld(Sandbox& sandbox, const QString& name, const Json& value)
         Device().IsOnline = value.is_number() ? value != 0 : value.get<bool>();
     } else if (name == "now") {
         sandbox.SetNow(ParseMoment(value.get<QString>()));
+    } else if (name == "frameRate") {
+        sandbox.SetFrameRate(value.get<int>());
     } else if (name == "store") {
         Settings::Override("Store", value);
     } else if (name == "country") {
