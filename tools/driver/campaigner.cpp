@@ -13,7 +13,7 @@ constexpr Seconds Patience = 90s;
 
 /// In the order in which they are tried.
 const QStringList WaysOut{
-    "sheet.return", "reward.verify", "dialog.close", "dialog.cancel", "dialog.verify", "games.close",
+    "sheet.return", "sheet.close", "reward.verify", "dialog.close", "dialog.cancel", "dialog.verify", "games.close",
     "tutorial.picture.ok", "tutorial.keys.ok", "intro.calendar.ok", "intro.guess.ok", "intro.piggy.ok",
     "rate.close", "invite.close", "bonus.claim", "wheel.close", "goldWheel.close", "ladder.close", "story.close",
     "talk.continue", "tutorial.rings.next", "pictureChest.close", "pictureChest.box.0", "picture.reward",

@@ -1,0 +1,102 @@
+#include "benchmark/campaign_run.h"
+#include "benchmark/probe.h"
+#include "benchmark/window_runs.h"
+#include "platform/device/device.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int EarlyLevel = 10;
+
+void Print(const QString& figure, const QString& measured, const QString& target = {}, bool isMet = true)
+{
+    const char* verdict = target.isEmpty() ? "" : isMet ? "met" : "MISSED";
+    std::printf("%-44s %-34s %-14s %s\n", qPrintable(figure), qPrintable(measured), qPrintable(target), verdict);
+    std::fflush(stdout);
+}
+
+void PrintLimit(const QString& figure, double value, double limit, const char* unit)
+{
+    Print(figure, QString::asprintf("%.2f %s", value, unit), QString::asprintf("under %g %s", limit, unit), value < limit);
+}
+
+void PrintRatio(const QString& figure, double value, double yardstick, double limit, const char* unit)
+{
+    Print(figure, QString::asprintf("%.0f / %.0f %s = %.2f x", value, yardstick, unit, value / yardstick),
+          QString::asprintf("at most %g x", limit), value <= limit * yardstick);
+}
+
+void PrintWindows(const WindowFigures& figures)
+{
+    const auto& [bare, game] = figures;
+    PrintRatio("Start to first frame, game / bare", game.at("firstFrame"), bare.at("firstFrame"), 2, "ms");
+    Print("Start to the menu", QString::asprintf("%.0f ms", game.at("menuFrame")));
+    for (const QString screen : {"menu", "level"}) {
+        const double redraws = game.at(screen + ".redraws");
+        PrintRatio("Memory in the " + screen + ", game / bare", game.at(screen + ".memory"), bare.at("bare.memory"), 1.5, "MB");
+        Print("Idle " + screen + ": redraws", QString::number(redraws), "none", redraws == 0);
+        PrintLimit("Idle " + screen + ": share of a core", game.at(screen + ".load"), 2, "%");
+    }
+    PrintLimit("Scene change: longest stall, with drawing", game.at("stall"), 100, "ms");
+}
+
+void PrintFrames(const CampaignRun& run)
+{
+    Print("Frame in play: median", QString::asprintf("%.2f ms", run.PlayFrame(0.5) / 1ms));
+    PrintLimit("Frame in play: 99th percentile", run.PlayFrame(0.99) / 1ms, 2, "ms");
+    PrintLimit("Frame in play: longest", run.PlayFrame(1) / 1ms, 16, "ms");
+    PrintLimit("Scene change: longest stall, drawing aside", run.LongestStall() / 1ms, 100, "ms");
+}
+
+/// The windows open where the benchmark was started, or offscreen when that has no display.
+QProcessEnvironment WindowEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (environment.value("DISPLAY").isEmpty() && environment.value("WAYLAND_DISPLAY").isEmpty()) {
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("QT_QUICK_BACKEND", "software");
+    }
+    environment.insert("TZ", "UTC");
+    return environment;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QProcessEnvironment environment = WindowEnvironment();
+    Sandbox::PrepareProcess();
+    const QGuiApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Measures Velmorinta beside a bare Qt Quick window, and through its campaign.");
+    parser.addHelpOption();
+    parser.addOption({"levels", "Play <N> levels, from 10 to 120.", "N", "120"});
+    parser.process(application);
+    const int lastLevel = std::clamp(parser.value("levels").toInt(), EarlyLevel, 120);
+
+    try {
+        const QTemporaryDir data;
+        CampaignRun run(data.path());
+        run.PlayThrough(EarlyLevel);
+        const double earlyMemory = Probe::ResidentMegabytes();
+
+        std::printf("Real windows (%s)\n", qPrintable(environment.value("QT_QPA_PLATFORM", "on the display")));
+        PrintWindows(MeasureWindows(environment, data.path(), Platform::DeviceClock::Now()));
+
+        std::printf("\nLevels 1 to %d on the stepped clock (processor time of the main thread)\n", lastLevel);
+        run.PlayThrough(lastLevel);
+        PrintFrames(run);
+        PrintRatio(QString("Memory after level %1 / level %2").arg(lastLevel).arg(EarlyLevel),
+                   Probe::ResidentMegabytes(), earlyMemory, 1.05, "MB");
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "velmorinta-benchmark: %s\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,66 @@
+#include "benchmark/probe.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <ctime>
+#include <fstream>
+#include <iostream>
+
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace Probe {
+
+void Report(const QString& name, double value)
+{
+    std::cout << name.toStdString() << ' ' << std::fixed << value << std::endl;
+}
+
+double Now()
+{
+    return std::chrono::steady_clock::now().time_since_epoch() / 1.0ms;
+}
+
+double ResidentMegabytes()
+{
+    double mappedPages = 0;
+    double residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * getpagesize() / (1 << 20);
+}
+
+void RunFor(std::chrono::milliseconds length)
+{
+    QEventLoop loop;
+    QTimer::singleShot(length, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void AwaitFrame(QQuickWindow& window, const QString& name, const std::function<bool()>& counts)
+{
+    QEventLoop loop;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+        if (counts())
+            loop.quit();
+    });
+    loop.exec();
+    Report(name, Now());
+}
+
+void WatchIdle(QQuickWindow& window, const QString& screen)
+{
+    constexpr auto Length = 3s;
+    int redraws = 0;
+    const QObject counting;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &counting, [&redraws] { ++redraws; });
+
+    const std::clock_t start = std::clock();
+    RunFor(Length);
+    Report(screen + ".load", 100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / Length.count());
+    Report(screen + ".redraws", redraws);
+    Report(screen + ".memory", ResidentMegabytes());
+}
+
+} // namespace Probe

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QQuickWindow>
+
+#include <chrono>
+#include <functional>
+
+/// What a measured process does to itself. Each figure goes to standard output as a line "NAME VALUE".
+namespace Probe {
+
+void Report(const QString& name, double value);
+
+/// Milliseconds on a clock that all processes share.
+double Now();
+double ResidentMegabytes();
+
+void RunFor(std::chrono::milliseconds length);
+/// Runs until the window has shown a frame for which `counts` holds, and reports the time as `name`.
+void AwaitFrame(QQuickWindow& window, const QString& name, const std::function<bool()>& counts = [] { return true; });
+/// Leaves the window alone for a while, and reports SCREEN.memory, SCREEN.redraws and SCREEN.load (% of a core).
+void WatchIdle(QQuickWindow& window, const QString& screen);
+
+} // namespace Probe

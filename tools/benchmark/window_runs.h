@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDateTime>
+#include <QProcessEnvironment>
+
+#include <map>
+
+/// What the processes reported, by name. Moments are milliseconds from the start of the process.
+using Figures = std::map<QString, double>;
+
+struct WindowFigures {
+    Figures Bare;
+    Figures Game;
+};
+
+/// Opens the bare window and the game's by turns, the game on a copy of the save in `dataFolder`. Start-up times are
+/// the best of several runs, which is the least touched by other programs.
+WindowFigures MeasureWindows(const QProcessEnvironment& environment, const QString& dataFolder, const QDateTime& now);
