@@ -75,21 +75,20 @@ void Sandbox::SetFrameRate(int framesPerSecond)
 
 void Sandbox::Send(QEvent& input)
 {
-    const Seconds start = ThreadTime();
-    QCoreApplication::sendEvent(&window_, &input);
-    inputCost_ += ThreadTime() - start;
+    inputCost_ += TimeOf([&] { QCoreApplication::sendEvent(&window_, &input); });
 }
 
 void Sandbox::Step(std::chrono::microseconds elapsed)
 {
-    const Seconds start = ThreadTime() - std::exchange(inputCost_, {});
-    Settle();
+    const Seconds before = Settle();
     server_.SetNow(DeviceClock::Now().addMSecs(elapsed / 1ms));
-    runtime_.RunFrame(elapsed);
-    Settle();
-    renderControl_.polishItems();
+    const Seconds frame = TimeOf([&] { runtime_.RunFrame(elapsed); });
+    const Seconds after = Settle();
+    const Seconds layout = TimeOf([this] { renderControl_.polishItems(); });
+
+    const Seconds input = std::exchange(inputCost_, {});
     if (watcher_)
-        watcher_(ThreadTime() - start);
+        watcher_(input + before + frame + after + layout);
 }
 
 void Sandbox::Wait(Seconds length)
@@ -137,17 +136,20 @@ bool Sandbox::IsBusy() const
     return Http::Unanswered() != server_.HangingRequests() || (Scenes::Core && Scenes::Core->IsReading());
 }
 
-void Sandbox::Settle()
+Seconds Sandbox::Settle()
 {
     FinishWorkers();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Seconds longest = TimeOf([] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
 
     const QDeadlineTimer patience(60s);
     while (IsBusy()) {
         if (patience.hasExpired())
             throw std::runtime_error("A request never reached its end");
         QThread::usleep(200);
-        QCoreApplication::processEvents();
+        longest = std::max(longest, TimeOf([] { QCoreApplication::processEvents(); }));
     }
+    return longest;
 }

@@ -52,7 +52,8 @@ private:
     Platform::Runtime::Options Connect(const Options& options) const;
     void Resize(QSize size);
     bool IsBusy() const;
-    void Settle();
+    /// Answers the longest spell of the main thread's work in it; a real window could show a frame after each.
+    Seconds Settle();
 
     LocalServer server_;
     Platform::Runtime runtime_;

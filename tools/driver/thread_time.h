@@ -11,3 +11,11 @@ inline Seconds ThreadTime()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
+
+template <typename Work>
+Seconds TimeOf(Work work)
+{
+    const Seconds start = ThreadTime();
+    work();
+    return ThreadTime() - start;
+}

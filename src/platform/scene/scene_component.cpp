@@ -12,6 +12,8 @@ using Components = std::vector<QPointer<SceneComponent>>;
 Components made;
 /// In the order of their creation.
 Components created;
+/// Whether one of them may have ended, or been enabled for the first time, since they were last gone through.
+bool hasNews = false;
 
 void Collect(QQuickItem* item, Components& found)
 {
@@ -38,6 +40,7 @@ SceneComponent::SceneComponent(QQuickItem* parent) : QQuickItem(parent) {}
 SceneComponent::~SceneComponent()
 {
     Platform::CancelTasks(this);
+    hasNews = true;
 }
 
 void SceneComponent::CreateAllUnder(const std::vector<QQuickItem*>& roots)
@@ -59,6 +62,8 @@ void SceneComponent::StartPending()
             CreateAllUnder({&component});
     });
 
+    if (!std::exchange(hasNews, false))
+        return;
     std::erase_if(created, [](const auto& component) { return !component || component->HasEnded(); });
     ForEach(created, [](SceneComponent& component) {
         if (component.phase_ == Phase::Created && component.isShown_) {
@@ -70,10 +75,12 @@ void SceneComponent::StartPending()
 
 void SceneComponent::FrameAll()
 {
-    ForEach(created, [](SceneComponent& component) {
-        if (component.phase_ == Phase::Started && component.isShown_)
-            component.Call(&SceneComponent::OnFrame);
-    });
+    // By index, since a component's code may create others.
+    for (std::size_t index = 0, count = created.size(); index < count; ++index) {
+        SceneComponent* component = created[index];
+        if (component && component->isShown_ && component->phase_ == Phase::Started)
+            component->Call(&SceneComponent::OnFrame);
+    }
 }
 
 void SceneComponent::EndAllUnder(QQuickItem* root)
@@ -121,6 +128,7 @@ void SceneComponent::FollowVisibility()
     if (!IsLive() || !followsVisibility_ || isShown_ == isVisible())
         return;
     isShown_ = !isShown_;
+    hasNews |= phase_ == Phase::Created;
     Call(isShown_ ? &SceneComponent::OnEnable : &SceneComponent::OnDisable);
 }
 

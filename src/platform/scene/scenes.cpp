@@ -2,6 +2,7 @@
 
 #include "platform/device/app_events.h"
 #include "platform/device/journal.h"
+#include "platform/scene/item_builder.h"
 #include "platform/scene/items.h"
 #include "platform/scene/scene_component.h"
 
@@ -14,7 +15,7 @@ constexpr double SceneZ = -1e6;
 } // namespace
 
 Scenes::Scenes(QQmlEngine* engine, QQuickItem* canvas, std::vector<SceneEntry> entries)
-    : engine_(engine), canvas_(canvas), entries_(std::move(entries))
+    : engine_(engine), canvas_(canvas), builder_(std::make_unique<ItemBuilder>(engine)), entries_(std::move(entries))
 {
     Core = this;
 }
@@ -37,9 +38,15 @@ Task<> Scenes::Load(int buildIndex)
 
 Task<> Scenes::LoadAsync(int buildIndex)
 {
-    const QQmlComponent* source = Source(entries_.at(buildIndex).Source, QQmlComponent::Asynchronous);
-    co_await FrameWait([source] { return !source->isLoading(); });
-    Change(buildIndex);
+    // Outside the window, components stay uncreated.
+    QQuickItem wings;
+    wings.setSize(canvas_->size());
+    std::map<QUrl, QQuickItem*> built;
+    for (const QUrl& url : PartsOf(buildIndex)) {
+        if (QQuickItem* item = co_await builder_->Build(Source(url, QQmlComponent::Asynchronous), &wings))
+            built[url] = item;
+    }
+    Change(buildIndex, built);
 }
 
 QString Scenes::ActiveName() const
@@ -49,7 +56,7 @@ QString Scenes::ActiveName() const
 
 bool Scenes::IsReading() const
 {
-    return std::ranges::any_of(sources_ | std::views::values, &QQmlComponent::isLoading);
+    return builder_->IsBusy() || std::ranges::any_of(sources_ | std::views::values, &QQmlComponent::isLoading);
 }
 
 void Scenes::Keep(QQuickItem* item)
@@ -68,33 +75,52 @@ QQmlComponent* Scenes::Source(const QUrl& url, QQmlComponent::CompilationMode mo
     return source;
 }
 
-QQuickItem* Scenes::Make(const QUrl& url)
+std::vector<QUrl> Scenes::PartsOf(int buildIndex) const
 {
-    return MakeItem(Source(url, QQmlComponent::PreferSynchronous), canvas_);
+    const SceneEntry& entry = entries_.at(buildIndex);
+    if (entry.Persistent.isEmpty() || madePersistent_.contains(entry.Persistent))
+        return {entry.Source};
+    return {entry.Persistent, entry.Source};
 }
 
-void Scenes::Change(int buildIndex)
+void Scenes::Change(int buildIndex, const std::map<QUrl, QQuickItem*>& built)
 {
     const SceneEntry& entry = entries_.at(buildIndex);
     if (scene_) {
         SceneComponent::EndAllUnder(scene_);
         delete std::exchange(scene_, nullptr);
-        engine_->collectGarbage();
     }
     activeIndex_ = buildIndex;
     ++loadCount_;
     loadTime_ = FrameClock::GameTime();
 
     std::vector<QQuickItem*> roots;
-    if (!entry.Persistent.isEmpty() && madePersistent_.insert(entry.Persistent).second)
-        roots.push_back(Make(entry.Persistent));
-    scene_ = roots.emplace_back(Make(entry.Source));
+    for (const QUrl& url : PartsOf(buildIndex)) {
+        QQuickItem* root = built.contains(url) ? built.at(url) : MakeItem(Source(url, QQmlComponent::PreferSynchronous), canvas_);
+        root->setParentItem(canvas_);
+        root->setParent(canvas_);
+        roots.push_back(root);
+    }
+    madePersistent_.insert(entry.Persistent);
+    scene_ = roots.back();
     scene_->setZ(SceneZ);
 
     SceneComponent::CreateAllUnder(roots);
     SceneComponent::StartPending();
     Journal::Record("scene", {{"name", entry.Name}});
     emit AppEvents::Instance() -> SceneLoaded(buildIndex);
+    TidyUp();
+}
+
+/// Does what can wait until the frame of the change is over, and must not happen during play.
+Task<> Scenes::TidyUp()
+{
+    co_await Delay(100ms);
+    engine_->collectGarbage();
+    if (activeIndex_ + 1 < Count()) {
+        for (const QUrl& url : PartsOf(activeIndex_ + 1))
+            Source(url, QQmlComponent::Asynchronous);
+    }
 }
 
 } // namespace Platform

@@ -8,6 +8,8 @@
 
 namespace Platform {
 
+class ItemBuilder;
+
 struct SceneEntry {
     QString Name;
     QUrl Source;
@@ -15,7 +17,8 @@ struct SceneEntry {
     QUrl Persistent;
 };
 
-/// The scenes by build index. One is loaded at a time; the old one is destroyed before the new one is made.
+/// The scenes by build index. One is loaded at a time; the old one is destroyed before any component of the
+/// new one is created.
 class Scenes final : public QObject {
 public:
     static inline Slot<Scenes> Core;
@@ -25,7 +28,7 @@ public:
 
     /// Changes scene with the next frame.
     Task<> Load(int buildIndex);
-    /// Reads the scene in the background while the old one plays on, then changes to it.
+    /// Reads the scene and makes its items while the old one plays on, then changes to it.
     Task<> LoadAsync(int buildIndex);
 
     /// -1 before the first load.
@@ -35,6 +38,7 @@ public:
     /// Goes up just before a scene is made, also when that is the same scene again.
     int LoadCount() const { return loadCount_; }
     Seconds TimeSinceLoad() const { return FrameClock::GameTime() - loadTime_; }
+    /// Whether a scene is being read or made between the frames.
     bool IsReading() const;
 
     /// Moves an item above the scenes, where it outlives them. Its QML must not refer to the scene that it leaves.
@@ -42,11 +46,14 @@ public:
 
 private:
     QQmlComponent* Source(const QUrl& url, QQmlComponent::CompilationMode mode);
-    QQuickItem* Make(const QUrl& url);
-    void Change(int buildIndex);
+    /// What a change to this scene has to make, in order.
+    std::vector<QUrl> PartsOf(int buildIndex) const;
+    void Change(int buildIndex, const std::map<QUrl, QQuickItem*>& built = {});
+    Task<> TidyUp();
 
     QQmlEngine* engine_;
     QQuickItem* canvas_;
+    std::unique_ptr<ItemBuilder> builder_;
     std::vector<SceneEntry> entries_;
     std::map<QUrl, QQmlComponent*> sources_;
     std::set<QUrl> madePersistent_;

@@ -3,6 +3,7 @@
 #include "platform/scene/display.h"
 #include "platform/widgets/text_block.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -19,6 +20,14 @@ void UsePersianDigits(QString& text)
         if (const qsizetype digit = match.capturedStart(1); digit >= 0)
             text[digit] = QChar(u'\u06F0' + text.at(digit).digitValue());
     }
+}
+
+/// All that the natural size of a label's text depends on.
+QString MeasureKey(const Label& label, double wrapWidth)
+{
+    const int flags = label.Bold() | label.Plain() << 1 | (Display::Instance()->RightToLeft() && !label.LatinDigits()) << 2;
+    return QString::asprintf("%d %g %g %g ", flags, label.TextSize(), label.LineHeight(), wrapWidth) +
+           label.Families().join(',') + '\n' + label.Text();
 }
 
 } // namespace
@@ -52,9 +61,16 @@ void Label::Measure()
 {
     if (!isComponentComplete())
         return;
-    const QSizeF natural = Text().isEmpty() ? QSizeF(0, TextSize() * LineHeight()) : LayOut(1)->Size();
+    // Every load of a scene measures the same few hundred texts.
+    static QCache<QString, QSizeF> known(1500);
+    const bool wraps = Wrap() && widthValid();
+    const QString key = MeasureKey(*this, wraps ? width() : -1);
+    if (!known.contains(key))
+        known.insert(key, new QSizeF(Text().isEmpty() ? QSizeF(0, TextSize() * LineHeight()) : LayOut(1)->Size()));
+    const QSizeF natural = *known.object(key);
+
     // A wrapped text's width follows from the label's, so offering it back would make a loop.
-    const double naturalWidth = Wrap() && widthValid() ? implicitWidth() : std::ceil(natural.width());
+    const double naturalWidth = wraps ? implicitWidth() : std::ceil(natural.width());
     setImplicitSize(naturalWidth, std::ceil(natural.height()));
     update();
 }
