@@ -10,39 +10,10 @@ constexpr std::array OneTimeMarks{
     "DailyGameMenu",  "DailyPasswordMenu",  "PiggyBankMenuRun", "InviteFriends",
 };
 
-/// The controls that put away a start-up window, in the order in which they are tried.
-constexpr std::array Dismissals{
-    "sheet.return",       "reward.verify",      "dialog.close",           "dialog.cancel",
-    "dialog.verify",      "games.close",        "tutorial.picture.ok",    "tutorial.keys.ok",
-    "intro.calendar.ok",  "intro.guess.ok",     "intro.piggy.ok",         "rate.close",
-    "invite.close",       "story.close",        "talk.continue",          "tutorial.rings.next",
-    "pictureChest.close", "pictureChest.box.0", "picture.reward",         "piggy.close",
-    "offer.close",        "banner.close",       "guess.intro.friends.ok", "guess.intro.stats.ok",
-    "bonus.claim",        "wheel.close",        "goldWheel.close",        "ladder.close",
-};
-
 constexpr std::array Talks{
     "story_opening", "story_samovar", "story_carpet",     "story_astrolabe", "story_tar",  "story_mirror",
     "story_vase",    "story_khatam",  "story_gramophone", "story_rhyton",    "story_book",
 };
-
-struct Screen {
-    bool IsMenuBusy = false;
-    QStringList Tappable;
-};
-
-Screen Look(Player& player)
-{
-    Screen screen;
-    const Json seen = player.Do("see");
-    for (const Json& item : seen["items"]) {
-        const auto name = item.value("name", QString());
-        screen.IsMenuBusy |= name == "menu.busy";
-        if (item.value("tappable", false))
-            screen.Tappable << name;
-    }
-    return screen;
-}
 
 } // namespace
 
@@ -82,26 +53,7 @@ void PutAtLevel(Player& player, int level)
 
 void SettleMenu(Player& player, const QString& wanted)
 {
-    constexpr Seconds Step = 400ms;
-    // Longer than the pauses before the popups that follow the start-up sequence.
-    constexpr Seconds Calm = 1200ms;
-
-    player.UntilScene("menu");
-    Seconds quiet{};
-    for (Seconds spent{}; quiet < Calm; spent += Step) {
-        if (spent > 90s)
-            throw std::runtime_error("The menu did not settle: " + player.Do("see").dump());
-
-        const Screen screen = Look(player);
-        if (!wanted.isEmpty() && screen.Tappable.contains(wanted))
-            return;
-        const auto dismissal = std::ranges::find_if(
-            Dismissals, [&screen](const char* name) { return screen.Tappable.contains(name); });
-        if (dismissal != Dismissals.end())
-            player.Tap(*dismissal);
-        quiet = !screen.IsMenuBusy && screen.Tappable.contains("menu.settings") ? quiet + Step : Seconds{};
-        player.Wait(Step);
-    }
+    player.Do("settle " + wanted);
 }
 
 void EnterLevel(Player& player)

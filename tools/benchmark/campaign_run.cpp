@@ -7,7 +7,8 @@
 #include <numeric>
 
 CampaignRun::CampaignRun(const QString& dataFolder)
-    : sandbox_({.DataFolder = dataFolder, .Now = QDateTime({2025, 3, 3}, {9, 0})}), hand_(sandbox_),
+    : sandbox_({.DataFolder = dataFolder, .Now = QDateTime({2025, 3, 3}, {9, 0})}),
+      hand_(sandbox_),
       game_(sandbox_.Window())
 {
     Campaigner(sandbox_, hand_).SettleMenu();

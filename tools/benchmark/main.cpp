@@ -22,7 +22,8 @@ void Print(const QString& figure, const QString& measured, const QString& target
 
 void PrintLimit(const QString& figure, double value, double limit, const char* unit)
 {
-    Print(figure, QString::asprintf("%.2f %s", value, unit), QString::asprintf("under %g %s", limit, unit), value < limit);
+    Print(figure, QString::asprintf("%.2f %s", value, unit), QString::asprintf("under %g %s", limit, unit),
+          value < limit);
 }
 
 void PrintRatio(const QString& figure, double value, double yardstick, double limit, const char* unit)
@@ -38,7 +39,8 @@ void PrintWindows(const WindowFigures& figures)
     Print("Start to the menu", QString::asprintf("%.0f ms", game.at("menuFrame")));
     for (const QString screen : {"menu", "level"}) {
         const double redraws = game.at(screen + ".redraws");
-        PrintRatio("Memory in the " + screen + ", game / bare", game.at(screen + ".memory"), bare.at("bare.memory"), 1.5, "MB");
+        PrintRatio("Memory in the " + screen + ", game / bare", game.at(screen + ".memory"), bare.at("bare.memory"),
+                   1.5, "MB");
         Print("Idle " + screen + ": redraws", QString::number(redraws), "none", redraws == 0);
         PrintLimit("Idle " + screen + ": share of a core", game.at(screen + ".load"), 2, "%");
     }
@@ -74,7 +76,8 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Measures Velmorinta beside a bare Qt Quick window, and through its campaign.");
+    parser.setApplicationDescription(
+        "Measures Velmorinta beside a bare Qt Quick window, and through its campaign.");
     parser.addHelpOption();
     parser.addOption({"levels", "Play <N> levels, from 10 to 120.", "N", "120"});
     parser.process(application);

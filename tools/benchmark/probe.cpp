@@ -3,11 +3,11 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <unistd.h>
+
 #include <ctime>
 #include <fstream>
 #include <iostream>
-
-#include <unistd.h>
 
 using namespace std::chrono_literals;
 

@@ -16,7 +16,8 @@ double ResidentMegabytes();
 
 void RunFor(std::chrono::milliseconds length);
 /// Runs until the window has shown a frame for which `counts` holds, and reports the time as `name`.
-void AwaitFrame(QQuickWindow& window, const QString& name, const std::function<bool()>& counts = [] { return true; });
+void AwaitFrame(
+    QQuickWindow& window, const QString& name, const std::function<bool()>& counts = [] { return true; });
 /// Leaves the window alone for a while, and reports SCREEN.memory, SCREEN.redraws and SCREEN.load (% of a core).
 void WatchIdle(QQuickWindow& window, const QString& screen);
 

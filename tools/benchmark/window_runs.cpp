@@ -14,8 +14,10 @@ Figures Run(const QString& program, const QStringList& arguments, const QProcess
     process.setProcessEnvironment(environment);
     const double start = Probe::Now();
     process.start(QCoreApplication::applicationDirPath() + '/' + program, arguments);
-    if (!process.waitForFinished(PatienceMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        throw std::runtime_error(program.toStdString() + " failed\n" + process.readAllStandardError().toStdString());
+    if (!process.waitForFinished(PatienceMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        throw std::runtime_error(program.toStdString() + " failed\n" +
+                                 process.readAllStandardError().toStdString());
 
     Figures figures;
     while (process.canReadLine()) {
@@ -42,7 +44,8 @@ void KeepLeast(Figures& least, const Figures& figures)
 
 } // namespace
 
-WindowFigures MeasureWindows(const QProcessEnvironment& environment, const QString& dataFolder, const QDateTime& now)
+WindowFigures MeasureWindows(const QProcessEnvironment& environment, const QString& dataFolder,
+                             const QDateTime& now)
 {
     constexpr int Starts = 5;
     WindowFigures best;

@@ -13,6 +13,7 @@ struct WindowFigures {
     Figures Game;
 };
 
-/// Opens the bare window and the game's by turns, the game on a copy of the save in `dataFolder`. Start-up times are
-/// the best of several runs, which is the least touched by other programs.
-WindowFigures MeasureWindows(const QProcessEnvironment& environment, const QString& dataFolder, const QDateTime& now);
+/// Opens the bare window and the game's by turns, the game on a copy of the save in `dataFolder`. Start-up times
+/// are the best of several runs, which is the least touched by other programs.
+WindowFigures MeasureWindows(const QProcessEnvironment& environment, const QString& dataFolder,
+                             const QDateTime& now);

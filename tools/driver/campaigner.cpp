@@ -13,16 +13,20 @@ constexpr Seconds Patience = 90s;
 
 /// In the order in which they are tried.
 const QStringList WaysOut{
-    "sheet.return", "sheet.close", "reward.verify", "dialog.close", "dialog.cancel", "dialog.verify", "games.close",
-    "tutorial.picture.ok", "tutorial.keys.ok", "intro.calendar.ok", "intro.guess.ok", "intro.piggy.ok",
-    "rate.close", "invite.close", "bonus.claim", "wheel.close", "goldWheel.close", "ladder.close", "story.close",
-    "talk.continue", "tutorial.rings.next", "pictureChest.close", "pictureChest.box.0", "picture.reward",
-    "piggy.close", "offer.close", "banner.close", "keyChest.close", "keyChest.box.0",
+    "sheet.return",         "sheet.close",        "reward.verify",      "dialog.close",
+    "dialog.cancel",        "dialog.verify",      "games.close",        "tutorial.picture.ok",
+    "tutorial.keys.ok",     "intro.calendar.ok",  "intro.guess.ok",     "intro.piggy.ok",
+    "rate.close",           "invite.close",       "story.close",        "talk.continue",
+    "tutorial.rings.next",  "pictureChest.close", "pictureChest.box.0", "picture.reward",
+    "piggy.close",          "offer.close",        "banner.close",       "guess.intro.friends.ok",
+    "guess.intro.stats.ok", "bonus.claim",        "wheel.close",        "goldWheel.close",
+    "ladder.close",         "keyChest.close",     "keyChest.box.0",
 };
 
 QString FirstTappable(const Sight& sight, const QStringList& controls)
 {
-    const auto found = std::ranges::find_if(controls, [&sight](const QString& name) { return sight.TapPoint(name).has_value(); });
+    const auto found =
+        std::ranges::find_if(controls, [&sight](const QString& name) { return sight.TapPoint(name).has_value(); });
     return found == controls.end() ? QString() : *found;
 }
 

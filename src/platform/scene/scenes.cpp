@@ -15,7 +15,10 @@ constexpr double SceneZ = -1e6;
 } // namespace
 
 Scenes::Scenes(QQmlEngine* engine, QQuickItem* canvas, std::vector<SceneEntry> entries)
-    : engine_(engine), canvas_(canvas), builder_(std::make_unique<ItemBuilder>(engine)), entries_(std::move(entries))
+    : engine_(engine),
+      canvas_(canvas),
+      builder_(std::make_unique<ItemBuilder>(engine)),
+      entries_(std::move(entries))
 {
     Core = this;
 }
@@ -96,7 +99,8 @@ void Scenes::Change(int buildIndex, const std::map<QUrl, QQuickItem*>& built)
 
     std::vector<QQuickItem*> roots;
     for (const QUrl& url : PartsOf(buildIndex)) {
-        QQuickItem* root = built.contains(url) ? built.at(url) : MakeItem(Source(url, QQmlComponent::PreferSynchronous), canvas_);
+        QQuickItem* root =
+            built.contains(url) ? built.at(url) : MakeItem(Source(url, QQmlComponent::PreferSynchronous), canvas_);
         root->setParentItem(canvas_);
         root->setParent(canvas_);
         roots.push_back(root);

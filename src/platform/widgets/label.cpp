@@ -25,7 +25,8 @@ void UsePersianDigits(QString& text)
 /// All that the natural size of a label's text depends on.
 QString MeasureKey(const Label& label, double wrapWidth)
 {
-    const int flags = label.Bold() | label.Plain() << 1 | (Display::Instance()->RightToLeft() && !label.LatinDigits()) << 2;
+    const int flags =
+        label.Bold() | label.Plain() << 1 | (Display::Instance()->RightToLeft() && !label.LatinDigits()) << 2;
     return QString::asprintf("%d %g %g %g ", flags, label.TextSize(), label.LineHeight(), wrapWidth) +
            label.Families().join(',') + '\n' + label.Text();
 }
