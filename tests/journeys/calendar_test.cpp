@@ -138,9 +138,11 @@ TEST_F(CalendarJourney, TheFourthChestIsPickedAndCannotBeLeftUnopened)
     EXPECT_EQ(Stars(140306), StarsText("23" + days, 31));
     player.Back();
     player.Wait(1s);
+    const int before = Coins();
     player.Tap("calendar.chest.box.1");
     player.Tap("calendar.chest.close");
     SettleMenu(player);
+    EXPECT_GE(Coins(), before + 200) << "What its milestone promises";
     EXPECT_TRUE(player.CanTap("calendar.day.31"));
 }
 
@@ -188,7 +190,10 @@ TEST_F(CalendarJourney, ADayThatCannotBeFetchedStaysUnlockedAndCostsNothingMore)
     serve({{"Levels", {{"Question", Json::array()}}}});
     player.Tap("calendar.day.2");
     dismissError();
-    EXPECT_EQ(CountEvents(player, "PLAYGAME_ERROR"), 2);
+    serve({{"Levels", {{"Question", Json::array({Json{{"Text", "No answer"}}})}}}});
+    player.Tap("calendar.day.2");
+    dismissError();
+    EXPECT_EQ(CountEvents(player, "PLAYGAME_ERROR"), 3);
 
     serve(puzzleWith("pic_missing"));
     player.Tap("calendar.day.2");

@@ -97,7 +97,9 @@ TEST(FriendGames, ARandomGameIsFreeEveryQuarterHourOrElseForAVideo)
     LaunchToHub(player);
     player.Tap("guess.search");
     Answer(player, "شروع کن");
+    player.Back();
     Answer(player, "نام چالش", "dialog.close");
+    EXPECT_TRUE(player.Sees("page.guess")) << "The back key does nothing during a fetch";
     EXPECT_EQ(Sent(player, "UserRandom").at(0)["Code"], "S5AW89");
     const Json nextFree = player.Get("RandomUserTime");
     EXPECT_TRUE(nextFree.get<QString>().startsWith("2024/09/26 14:52:")) << nextFree;

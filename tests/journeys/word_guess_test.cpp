@@ -67,13 +67,15 @@ TEST_F(WordGuessJourney, TheFirstWordIsWonAndTheNextComesTomorrow)
 TEST_F(WordGuessJourney, ARoundSurvivesARestartAndSixMissesLoseIt)
 {
     PutAtWordGuess(player);
+    player.Set("H_Letter", 0);
+    player.Set("Coins", 500);
     SetWord("مسواک");
     LaunchToHub(player);
     Play();
     Guess(player, "سماور");
     Guess(player, "گلدان");
     player.Tap("hint.letter");
-    EXPECT_EQ(CountEvents(player, "DAILYPASSWORD_LETTER_FREE"), 1);
+    EXPECT_EQ(CountEvents(player, "DAILYPASSWORD_LETTER_COIN"), 1);
     player.Wait(100ms);
 
     player.Kill();
@@ -81,6 +83,7 @@ TEST_F(WordGuessJourney, ARoundSurvivesARestartAndSixMissesLoseIt)
     SetWord("مسواک");
     LaunchToHub(player);
     Play();
+    EXPECT_LT(player.Get("Coins"), 500);
     EXPECT_EQ(player.TextOf("cell.1.0.letter"), "گ");
     for (const char* key : {"key.ا.correct", "key.س.elsewhere", "key.ک.elsewhere", "key.گ.absent", "key.ب.normal"})
         EXPECT_TRUE(player.Sees(key)) << key;
@@ -89,6 +92,8 @@ TEST_F(WordGuessJourney, ARoundSurvivesARestartAndSixMissesLoseIt)
     for (const char* miss : {"فانوس", "باران", "دیوار", "کبوتر"})
         Guess(player, miss);
     player.Until("victory.retry");
+    player.Wait(1s);
+    EXPECT_NE(player.TextOf("guess.clock"), "00:00");
     EXPECT_EQ(Series()["Lost"], 1);
     EXPECT_EQ(Series()["Victory"], 0);
     EXPECT_EQ(CountEvents(player, "DAY_LOST"), 1);
@@ -132,6 +137,7 @@ TEST_F(WordGuessJourney, AnUnknownOrRepeatedWordCostsNoRowAndHintsFinishTheWord)
         player.Tap("hint.letter");
         player.Wait(1500ms);
     }
+    EXPECT_EQ(CountEvents(player, "DAILYPASSWORD_LETTER_FREE"), 1);
     player.Until("victory.menu");
     EXPECT_EQ(Series()["Columns"], Json({0, 1, 0, 0, 0, 0}));
 }

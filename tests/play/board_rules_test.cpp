@@ -84,6 +84,18 @@ TEST(BoardLayout, WrapsRoundToTheNearestOpenRow)
     EXPECT_EQ(NextOpenRow({true, true}, 1, 1), 0);
 }
 
+TEST(BoardLayout, AWordGuessGrowsOnATallScreenButNeverOffIt)
+{
+    using BoardLayout::WordGuessCellSize;
+    EXPECT_GT(WordGuessCellSize(5, 1850), WordGuessCellSize(5, 1050));
+    for (const double height : {1050, 1600, 1850}) {
+        for (int length = 4; length <= 16; ++length) {
+            EXPECT_LE(length * WordGuessCellSize(length, height), 1300);
+            EXPECT_LE(6 * (WordGuessCellSize(length, height) + BoardLayout::RowGap), height);
+        }
+    }
+}
+
 TEST(BoardLayout, ScrollsOnlyToARowThatIsCutOff)
 {
     using BoardLayout::ScrollTarget;

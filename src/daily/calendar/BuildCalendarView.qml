@@ -58,7 +58,7 @@ BuildCalendar {
                         width: root.cellWidth
                         height: 70
                         text: modelData
-                        size: 36
+                        size: 33
                         bold: true
                         color: index === 6 ? Theme.pomegranate : Theme.inkSoft
                     }

@@ -79,7 +79,7 @@ DailyGame {
         parent: root.parent
         z: 42
         title: "جایزهٔ ماه"
-        settingsTable: "chests/picture"
+        settingsTable: "chests/calendar"
         chest: "art/rewards/chest_4"
     }
 }

@@ -78,7 +78,7 @@ DayContents {
             height: width
             visible: !root.isOff
             source: root.isLocked ? "art/icons/lock" : root.hasStar ? "art/rewards/star" : "art/rewards/star_empty"
-            tint: root.hasStar ? "transparent" : Qt.alpha(root.isLocked ? Theme.brassDark : Theme.cream, 0.6)
+            tint: root.hasStar ? "transparent" : Qt.alpha(root.isBright ? Theme.cream : Theme.brassDark, 0.6)
         }
         Rectangle {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }

@@ -3,6 +3,7 @@
 #include "core/server/server_events.h"
 #include "core/url/game_url.h"
 #include "platform/data/settings.h"
+#include "play/content/answers.h"
 
 #include <QUrl>
 
@@ -53,7 +54,7 @@ Task<std::optional<PuzzleDaily>> Level(int date)
 {
     const QStringList mirrors = ServerEvents::GetUrl("dailygame/" + DayFilePath(QString::number(date)));
     const std::optional file = (co_await FetchRecord<PuzzleDaily>(mirrors)).Value;
-    co_return file && !file->Levels.Question.empty() ? file : std::nullopt;
+    co_return file&& IsPlayable({.Question = file->Levels.Question}) ? file : std::nullopt;
 }
 
 Task<Sprite> GetPhoto(QString name)

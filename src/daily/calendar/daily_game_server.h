@@ -32,7 +32,7 @@ namespace DailyGameServer {
 
 /// The configuration, if it lets the mode open; otherwise the player has been told why not.
 Task<std::optional<DailyServer>> Get();
-/// The crossword of a Persian yyyymmdd date. A file without clues counts as none.
+/// The crossword of a Persian yyyymmdd date. A file that the board could not play counts as none.
 Task<std::optional<PuzzleDaily>> Level(int date);
 
 Task<Sprite> GetPhoto(QString name);

@@ -60,7 +60,7 @@ public:
 
     /// Fetches the configuration. False, after a dialog that says why, when the mode may not open.
     static Task<bool> Content();
-    /// An analytics event of this mode, with the series' day as its value.
+    /// An analytics event of this mode.
     static void SendEvent(const QString& name);
 
     // The slots.

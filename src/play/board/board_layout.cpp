@@ -25,9 +25,13 @@ double CellSize(int length)
 
 double WordGuessCellSize(int length, double viewHeight)
 {
-    const int room = std::max(18, static_cast<int>(Roominess(viewHeight)));
+    // Fine enough for the cells to grow on a tall phone.
+    constexpr double Step = 84;
+
+    const int room = std::max(18, static_cast<int>(viewHeight / Step));
     const int growth = length <= 6 ? 16 : 1;
-    return growth * (room - growth) + 125;
+    // No larger than a crossword's, so that a long word stays on the screen.
+    return std::min<double>(growth * (room - growth) + 125, CellSize(length));
 }
 
 std::optional<double> ScrollTarget(const View& view, int row)

@@ -7,6 +7,7 @@
 #include "daily/word_guess/daily_password_manager.h"
 #include "daily/word_guess/server/play_friends.h"
 #include "platform/widgets/markup.h"
+#include "ui/back_key/escape_manager.h"
 #include "ui/shell/message_manager.h"
 #include "ui/sound/game_sound.h"
 
@@ -77,6 +78,8 @@ DialogBox RandomGameDialog(bool isFree, const Sprite& icon)
 
 Task<std::optional<GameData>> DailyPasswordManager::ConnectFriends(InviteType type, GameData request)
 {
+    // The key would turn the page under the curtain, and the game could then not be started.
+    const Hold backKey = EscapeManager::Pause();
     const Hold curtain = GameLoading::Raise();
     std::optional<GameData> reply;
     if (request.Active)

@@ -41,9 +41,9 @@ void Paint(Letter* cell, SpotType verdict)
         cell->SetColor(Qt::white, Qt::black);
 }
 
-int ElapsedSeconds()
+int SecondsSince(DateTime start)
 {
-    const TimeSpan elapsed = Game::Utility::TimeNow() - DailyPasswordManager::GetStartDate();
+    const TimeSpan elapsed = Game::Utility::TimeNow() - start;
     return static_cast<int>(std::max(elapsed, TimeSpan()) / 1s);
 }
 
@@ -58,7 +58,7 @@ Task<> DailyPasswordGameplay::Setup()
 {
     WordCross::Core->NoChanceForEqual = true;
     dayPassword_ = NormaliseReply(DailyPasswordManager::Level.Reply);
-    // A loss stops the clock, and the second try comes here without passing the hub.
+    // A loss clears the start time, and the second try comes here without passing the hub.
     DailyPasswordManager::StartTimer();
     wordList_ = WordList::Load();
     if (co_await wordList_) {
@@ -69,9 +69,11 @@ Task<> DailyPasswordGameplay::Setup()
 
 Task<> DailyPasswordGameplay::RunClock()
 {
+    // Read once, since a loss clears it.
+    const DateTime start = DailyPasswordManager::GetStartDate();
     co_await Delay(1s);
     while (!IsVictory) {
-        SetTimeText(ElapsedText(ElapsedSeconds()));
+        SetTimeText(ElapsedText(SecondsSince(start)));
         co_await Delay(1s);
     }
 }
@@ -140,7 +142,7 @@ Task<> DailyPasswordGameplay::WritePassword(BlockLetter* row, QString word, bool
 
     IsVictory = word == dayPassword_;
     if (IsVictory) {
-        VictorySeconds = ElapsedSeconds();
+        VictorySeconds = SecondsSince(DailyPasswordManager::GetStartDate());
         for (BlockLetter* any : GameBoard::Core->Rows())
             any->Completion = true;
     } else if (!isFast) {
