@@ -24,6 +24,23 @@ TEST(Victory, AVideoAfterLevelFourEarnsCoins)
     }
 }
 
+TEST(Victory, CoinsStillInTheAirSurviveAKill)
+{
+    Player player;
+    StartInLevel(player, 4);
+    player.Do("solve");
+    player.Tap("victory.video");
+    player.Tap("sheet.watch");
+    player.Until("reward.coins");
+    ASSERT_EQ(player.TextOf("reward.coins"), "50");
+    player.Kill();
+
+    player.Restart();
+    player.Launch();
+    SettleMenu(player);
+    EXPECT_EQ(player.Get("Coins"), 95);
+}
+
 TEST(Victory, TheEnglishCampaignStartsOverAfterItsThirdLevel)
 {
     Player player;

@@ -32,17 +32,18 @@ protected:
     QQuickItem* Scene = nullptr;
 };
 
-TEST_F(CurrencyTest, ARewardsCoinsAreCreditedOnceWhenTheyLand)
+TEST_F(CurrencyTest, ARewardIsStoredAtOnceAndItsCoinsShowWhenTheyLand)
 {
     const Task<bool> reward = Reward({.Coins = 60, .Rings = 8, .Letter = 2, .Erase = -1});
+    EXPECT_EQ(Gained(), 60);
     EXPECT_EQ(GameCenter::Rings.Get(), 8);
     EXPECT_EQ(Balances::FreeHints(CurrencyType::Letter), 3);
     EXPECT_EQ(Balances::FreeHints(CurrencyType::Erase), 1);
 
     Wait(950ms);
-    EXPECT_EQ(Gained(), 0);
+    EXPECT_EQ(ShownGain(), 0);
     Wait(150ms);
-    EXPECT_EQ(Gained(), 60);
+    EXPECT_EQ(ShownGain(), 60);
     Wait(5s);
     EXPECT_EQ(Gained(), 60);
     EXPECT_EQ(ShownGain(), 60);
@@ -120,7 +121,7 @@ TEST_F(CurrencyTest, CoinsFromCellsLandOneByOne)
     GameEffect::CollectCoins({Scene, Scene, Scene}, CoinPack::Normal->Icon(), nullptr, true);
     Wait(1050ms);
     for (int landed = 0; landed <= 3; ++landed) {
-        EXPECT_EQ(Gained(), landed);
+        EXPECT_EQ(ShownGain(), landed);
         Wait(500ms);
     }
 }

@@ -30,7 +30,7 @@ std::vector<T*> ChildrenOf(const QQuickItem* root)
     return children;
 }
 
-/// Stores the rings and hints, and gives the coins, which wait for their flight.
+/// Stores all of it, and gives the coins for their flight.
 std::unique_ptr<OwedCoins> Credit(const std::vector<LevelCollect>& rewards)
 {
     int coins = 0;

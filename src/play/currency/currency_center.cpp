@@ -25,7 +25,7 @@ namespace {
     };
 }
 
-/// Stores the rings and hints, and gives the coins, which wait for their flight.
+/// Stores all of it, and gives the coins for their flight.
 std::unique_ptr<OwedCoins> Credit(const Purchases& currency)
 {
     using enum CurrencyType;
@@ -51,9 +51,7 @@ Task<bool> RewardBox(Purchases currency, QString text, QString button, Sprite ba
 
 void Take(const Purchases& currency)
 {
-    std::unique_ptr<OwedCoins> coins = Credit(currency);
-    coins->Store();
-    FlyCoins(std::move(coins));
+    FlyCoins(Credit(currency));
 
     ::RewardBox request = RequestFor(currency, "خرید با موفقیت انجام شد", "دریافت", CurrencyItems::BackgroundRed);
     request.OpenClip = currency.Letter >= 1 ? SoundPlayer::PURCHASE_SPECIAL : SoundPlayer::PURCHASE_NORMAL;

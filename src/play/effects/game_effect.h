@@ -49,7 +49,7 @@ public:
     /// One coin from each place; with `coins`, each adds 1 to the balance.
     static Task<> CollectCoins(const std::vector<QQuickItem*>& positions, QQuickItem* to, QQuickItem* scale,
                                bool coins);
-    /// Two coins, of which the first credits the whole amount.
+    /// Two coins, of which the first carries the whole amount.
     static Task<> CollectCoins(QQuickItem* from, QQuickItem* to, QQuickItem* scale, int coins,
                                QQuickItem* effect = nullptr);
     /// The same, for coins that were won some time before they can fly.

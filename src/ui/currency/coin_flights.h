@@ -3,7 +3,7 @@
 #include "ui/currency/owed_coins.h"
 #include "ui/effects/effect_piece.h"
 
-/// Flies coins to a counter, above every window, and credits them as they land. What a coin carries is credited at
+/// Flies coins to a counter, above every window, which shows them as they land. What a coin carries shows at
 /// once when its flight cannot start or is cut short.
 class CoinFlights : public SceneComponent {
     Q_OBJECT

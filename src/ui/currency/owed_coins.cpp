@@ -1,8 +1,6 @@
 #include "ui/currency/owed_coins.h"
 
 #include "core/hub/game_center.h"
-#include "platform/data/prefs.h"
-#include "platform/device/app_events.h"
 #include "ui/currency/coins_script.h"
 
 namespace {
@@ -13,21 +11,10 @@ int storedAhead = 0;
 
 OwedCoins::OwedCoins(int amount) : amount_(std::max(amount, 0))
 {
-    using Platform::AppEvents;
-    connect(AppEvents::Instance(), &AppEvents::SceneLoaded, this, &OwedCoins::Store);
-    connect(AppEvents::Instance(), &AppEvents::Quitting, this, &OwedCoins::Store);
-    connect(AppEvents::Instance(), &AppEvents::Paused, this, [this] {
-        // A game in the background may be ended without another frame.
-        Store();
-        Platform::Prefs::Commit();
-    });
-    if (AppEvents::Instance()->IsPaused())
-        Store();
-}
-
-OwedCoins::~OwedCoins()
-{
-    Land();
+    if (amount_ == 0)
+        return;
+    storedAhead += amount_;
+    GameCenter::Coins += amount_;
 }
 
 int OwedCoins::StoredAhead()
@@ -35,20 +22,10 @@ int OwedCoins::StoredAhead()
     return storedAhead;
 }
 
-void OwedCoins::Store()
-{
-    if (stage_ != Stage::Owed || amount_ == 0)
-        return;
-    stage_ = Stage::Stored;
-    storedAhead += amount_;
-    GameCenter::Coins += amount_;
-}
-
 void OwedCoins::Land()
 {
-    Store();
-    if (std::exchange(stage_, Stage::Landed) != Stage::Stored)
+    if (amount_ == 0)
         return;
-    storedAhead -= amount_;
+    storedAhead -= std::exchange(amount_, 0);
     CoinsScript::CoinsUpdate();
 }

@@ -1,26 +1,23 @@
 #pragma once
 
-#include <QObject>
+#include <QtGlobal>
 
-/// Coins that the player has won but not yet seen arrive. They enter the balance exactly once: when they land, when
-/// the scene changes or the game pauses or quits, or at the latest when this object dies.
-class OwedCoins final : public QObject {
+/// Coins that the player has won but not yet seen arrive. They enter the stored balance at once, in the same commit
+/// as whatever marks them as given; only the counters wait until they land, or this object dies.
+class OwedCoins final {
 public:
     explicit OwedCoins(int amount);
-    ~OwedCoins() override;
+    ~OwedCoins() { Land(); }
+    Q_DISABLE_COPY_MOVE(OwedCoins)
 
     /// How much of the stored balance the counters hold back because it has not landed.
     static int StoredAhead();
 
+    /// 0 once they have landed.
     int Amount() const { return amount_; }
 
-    /// Puts the coins into the stored balance now; the counters still wait for the landing.
-    void Store();
     void Land();
 
 private:
-    enum class Stage { Owed, Stored, Landed };
-
     int amount_;
-    Stage stage_ = Stage::Owed;
 };
