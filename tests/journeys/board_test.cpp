@@ -72,7 +72,7 @@ TEST(Board, APictureComesFromTheSecondMirrorOrIsExplained)
 {
     Player player;
     PutAtLevel(player, 24);
-    player.World("fault", {{"path", "photo_compass"}, {"mode", "fail"}});
+    player.World("fault", {{"path", "photo_compass"}, {"mode", "reply"}, {"status", 404}, {"body", ""}});
     OpenLevel(player);
     player.Tap("clue.next");
     player.UntilText("برای دیدن این تصویر به اینترنت نیاز است");

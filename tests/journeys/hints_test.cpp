@@ -115,6 +115,16 @@ TEST(Hints, ABlastWinsThroughAnyRowAndSolvesEachOnce)
     EXPECT_EQ(player.Get("Blast_Count"), 1);
 }
 
+TEST(Hints, ABlastMovesOnFromARowSolvedInAnEarlierVisit)
+{
+    Player player;
+    Resume(player, {"یلدا", "", "", ""});
+    const QString openClue = player.TextOf("clue.text");
+    player.Tap("cell.0.0");
+    player.Tap("hint.blast");
+    player.UntilText(openClue, 4s);
+}
+
 TEST(Hints, WhatWasPaidForIsStoredBeforeItsEffectPlays)
 {
     Player player;
@@ -173,6 +183,17 @@ TEST(Hints, AVideoEarnsALetterOnlyWhenWatchedToTheEnd)
     };
     EXPECT_THAT(stamp("VideoFreeHintLevel").addSecs(-30 * 60).secsTo(stamp("GameVideoAdsLimit")),
                 testing::AllOf(testing::Ge(10), testing::Le(19)));
+}
+
+TEST(Hints, AVideosLetterWinsThroughAnotherRow)
+{
+    Player player;
+    Resume(player, {"یلدا", "هندوانه", "حاف-", "کرسی"});
+    player.Tap("cell.0.0");
+    player.Tap("hint.free");
+    player.Tap("dialog.verify");
+    player.Tap("sheet.watch");
+    player.Until("victory");
 }
 
 TEST(Hints, AnIdleBeginnerIsShownTheNextKey)

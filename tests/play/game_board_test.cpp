@@ -5,6 +5,7 @@
 #include "driver/typist.h"
 #include "platform/device/port.h"
 #include "play/board/game_board.h"
+#include "play/hints/hints.h"
 #include "play/ports/calendar_port.h"
 #include "play/ports/piggy_bank_port.h"
 #include "play/ports/word_guess_port.h"
@@ -90,6 +91,9 @@ TEST_F(GameBoardTest, APuzzleWithoutAnswersFailsInsteadOfBeingWon)
         GameBoard::Core->TypingKeys("ا");
         GameBoard::Core->Backspace();
         GameBoard::Core->NextQuestion();
+        Hints::Core->LetterInit();
+        Hints::Core->EraseInit();
+        Hints::Core->Word();
         EXPECT_TRUE(Sight(Box.Window()).TapPoint("board.failure.menu"));
         EXPECT_EQ(TheCalendar.Victories, 0);
         Destroy(scene);
@@ -116,6 +120,25 @@ TEST_F(GameBoardTest, EachCoinOfAResumedRingRowIsPaidOnce)
     Destroy(scene);
     Wait(3s);
     EXPECT_EQ(GameCenter::Coins.Get(), GameCenter::default_coins + 5);
+}
+
+TEST_F(GameBoardTest, AForgottenPauseIsLifted)
+{
+    Open();
+    GameBoard::Core->ClickPause = true;
+    Wait(4s);
+    EXPECT_FALSE(GameBoard::Core->AcceptsInput());
+    Wait(2s);
+    EXPECT_TRUE(GameBoard::Core->AcceptsInput());
+}
+
+TEST_F(GameBoardTest, AnOfferReplacedByAnotherDialogIsDeclined)
+{
+    Show("Scene { z: 100; MessageManagerView {} }");
+    Open();
+    const Task<bool> offer = Hints::Core->TakeRings();
+    GameBoard::Core->NoInternetForAssets("Offline");
+    EXPECT_FALSE(Await(offer));
 }
 
 TEST_F(GameBoardTest, TheEighthWrongRowIsReportedOnceAMinute)

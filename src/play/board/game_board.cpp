@@ -188,6 +188,7 @@ Task<> GameBoard::PlaceChest()
     Letter* cell = rows_[row]->AnswerCells().back();
     cell->SetChest(true);
     GameStore::Core->Box(row);
+    GameStore::Core->SaveAll();
     co_await GameEffect::Core->PickChest(cell->Chest());
 }
 

@@ -39,11 +39,15 @@ Task<> AutoHints::Loop()
 {
     co_await Delay(5s);
     const int level = GameCenter::Level;
+    Log::Info(QString("WordGame.GameCenter.Level = %1, row %2").arg(level).arg(GameBoard::Core->QuestionId()));
     if (level < StartLevel() || level > EndLevel())
         co_return;
+    if (GameTutorials::IsAnyOpen())
+        Log::Info("AutoHint = Wait for taturial...");
     co_await WaitUntil([] { return !GameTutorials::IsAnyOpen(); });
     Log::Info("AutoHint = Timer...");
     co_await Delay(25s);
+    Log::Info("AutoHint = Stating...");
 
     for (int passes = 0;;) {
         const int row = GameBoard::Core->QuestionId();

@@ -79,9 +79,12 @@ void Hints::ResumePlay()
 {
     GameBoard* board = GameBoard::Core.Get();
     board->ClickPause = false;
-    if (board->Select()->Completion)
-        board->VictoryCheck(false);
-    else
+    if (!board->Select()->Completion) {
         board->BlockSelect(board->QuestionId());
+    } else {
+        board->VictoryCheck(true);
+        if (!board->IsVictoryCompleted())
+            board->NextQuestion();
+    }
     GameStore::Core->SaveAll();
 }

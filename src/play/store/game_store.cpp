@@ -71,9 +71,21 @@ void GameStore::Save(int row, int cell, QChar letter, bool isRing)
     stored.Coin = isRing;
 }
 
-Task<> GameStore::SaveAll()
+Task<bool> GameStore::IsProcess()
 {
     co_await WaitUntil([this] { return isSetup_; });
+    co_return true;
+}
+
+Task<> GameStore::Save(QString keys)
+{
+    co_await IsProcess();
+    store_.Keys = keys;
+}
+
+Task<> GameStore::SaveAll()
+{
+    co_await IsProcess();
     if (isClosed_)
         co_return;
     if (store_.ID <= 9999)

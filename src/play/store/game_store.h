@@ -34,7 +34,11 @@ public:
     void Box(int row) { store_.Box = row; }
     void FilledKeys(const QString& keys) { store_.FilledKeys = keys; }
 
+    /// Sets the record's `Keys`, once it is set up.
+    Task<> Save(QString keys);
     Task<> SaveAll();
+    /// Ends, with true, once the record is set up.
+    Task<bool> IsProcess();
     /// Deletes the record of a finished level. Effects still under way cannot bring it back.
     void Close();
 
