@@ -115,6 +115,18 @@ TEST(LevelStart, ADeclinedOfferGivesNothingAndTheLevelGoesOn)
     EXPECT_TRUE(player.Get("Rings").is_null());
 }
 
+TEST(LevelStart, TheButtonThatALessonPointsAtWorks)
+{
+    Player player;
+    PutAtLevel(player, 2);
+    player.Set("Turorial", 1);
+    OpenLevel(player);
+    player.Tap("tutorial.try");
+    player.UntilGone("tutorial.ok");
+    player.Wait(1s);
+    EXPECT_EQ(Shown(player, 0, 4), "ب---");
+}
+
 TEST(LevelStart, ALessonShowsOnceAndTipsFollowWrongRows)
 {
     Player player;

@@ -18,7 +18,12 @@ Scene {
     GameShopXView { z: 60 }
     GameShopManagerView { z: 61 }
     CoinsScriptView {}
-    GameEffectView { z: 90 }
+    GameEffectView {
+        z: 90
+        // The rings of a level that is still being set up start above the tray.
+        ceiling: board.boardLoaded ? floor - board.rowTray.height - Theme.gap : 0
+        floor: Display.safeTop + board.rowTray.y + board.rowTray.height
+    }
     LevelBar { id: bar; z: 10; launch: gameLaunch }
     GameTutorialsView { z: 30; board: board; pauseButton: bar.pauseButton }
 }

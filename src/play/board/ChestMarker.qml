@@ -10,7 +10,7 @@ Item {
             name: "ChestActive"
 
             SequentialAnimation {
-                NumberAnimation { target: box; property: "scale"; to: 1.6; duration: 450; easing.type: Easing.OutBack }
+                NumberAnimation { target: box; property: "scale"; to: 2; duration: 450; easing.type: Easing.OutBack }
                 SequentialAnimation {
                     loops: 6
 
@@ -18,7 +18,7 @@ Item {
                     NumberAnimation { target: box; property: "rotation"; to: 9; duration: 100 }
                     NumberAnimation { target: box; property: "rotation"; to: 0; duration: 50 }
                 }
-                PropertyAction { target: box; property: "source"; value: "art/rewards/chest_1_open" }
+                PropertyAction { target: box; property: "source"; value: "art/rewards/chest_3_open" }
             }
         }
     }
@@ -33,6 +33,8 @@ Item {
         id: box
 
         anchors.fill: parent
-        source: "art/rewards/chest_1"
+        // It swells downwards, since the tray would cut it off above the first row.
+        transformOrigin: Item.Top
+        source: "art/rewards/chest_3"
     }
 }

@@ -7,6 +7,7 @@ Letter {
     id: root
 
     readonly property var boxes: ["normal", "select", "wrong", "verify", "confirmed", "absent", "elsewhere", "correct"]
+    readonly property bool showsLetter: letterVisible && type !== ""
 
     objectName: "cell." + row + "." + cell
     height: width
@@ -71,7 +72,7 @@ Letter {
         Label {
             objectName: root.objectName + ".letter"
             anchors { centerIn: parent; verticalCenterOffset: -root.height * (Display.rightToLeft ? 0.08 : 0.03) }
-            visible: root.letterVisible && root.type !== ""
+            visible: root.showsLetter
             text: root.type
             size: root.width * 0.53
             bold: true
@@ -82,9 +83,9 @@ Letter {
             id: coinMarker
 
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: root.type === "" ? -root.height * 0.03 : -root.height * 0.28
-            anchors.horizontalCenterOffset: root.type === "" ? 0 : -root.width * 0.28
-            width: root.width * (root.type === "" ? 0.46 : 0.28)
+            anchors.verticalCenterOffset: root.showsLetter ? -root.height * 0.28 : -root.height * 0.03
+            anchors.horizontalCenterOffset: root.showsLetter ? -root.width * 0.28 : 0
+            width: root.width * (root.showsLetter ? 0.28 : 0.46)
             height: width
             visible: false
             source: "art/currency/coin"
@@ -93,17 +94,25 @@ Letter {
     ChestMarker {
         id: chestMarker
 
-        x: Display.rightToLeft ? -width * 0.2 : root.width - width * 0.8
-        y: -height * 0.2
-        width: Math.max(72, root.width * 0.6)
+        // It fills an empty cell, and gives way to a letter.
+        property real aside: root.showsLetter ? 1 : 0
+
+        x: (root.width - width) / 2 + aside * root.width * (Display.rightToLeft ? -0.34 : 0.34)
+        y: (root.height - height) / 2 - root.height * (0.04 + aside * 0.26)
+        width: root.width * (0.84 - aside * 0.32)
         visible: false
+
+        Behavior on aside {
+            enabled: chestMarker.visible
+            NumberAnimation { duration: Theme.quick }
+        }
     }
     Repeater {
         model: root.number > 0 ? 1 : 0
 
         // Mostly outside the row's first cell, so that even a small cell keeps room for its letter.
         RowBadge {
-            x: (Display.rightToLeft ? root.width + size * 0.3 : -size * 0.3) - width / 2
+            x: (Display.rightToLeft ? root.width + size * 0.42 : -size * 0.42) - width / 2
             y: (root.height - height) / 2 - root.height * 0.03
             size: Math.max(root.mediumIcon === "" ? 54 : 48, Math.min(76, root.width * 0.38))
             number: root.number

@@ -31,6 +31,6 @@ EffectPiece {
 
         Picture { anchors { fill: parent; margins: -200 } source: "art/ornaments/glow" }
         Picture { id: rays; anchors { fill: parent; margins: -260 } source: "art/ornaments/rays" }
-        Picture { anchors.fill: parent; source: "art/rewards/chest_1" }
+        Picture { anchors.fill: parent; source: "art/rewards/chest_3" }
     }
 }

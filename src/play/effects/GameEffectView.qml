@@ -6,6 +6,11 @@ import Velmorinta.Play
 GameEffect {
     id: root
 
+    // Tiles and icons show between these heights only, so that one bound for a row scrolled out of sight does not
+    // land on the keyboard.
+    property real ceiling
+    property real floor: height
+
     anchors.fill: parent
     block: Component { BlockEffectView {} }
     rings: Component { FlyingIcon {} }
@@ -26,6 +31,13 @@ GameEffect {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: Display.safeBottom + 60 }
     }
     FlyingChest { id: chest; x: root.width / 2; y: root.height * 0.45 }
-    Item { id: flying }
+    Item {
+        y: root.ceiling
+        width: root.width
+        height: root.floor - root.ceiling
+        clip: true
+
+        Item { id: flying; y: -root.ceiling }
+    }
     HintHandView { id: hand }
 }

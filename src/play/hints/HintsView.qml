@@ -16,7 +16,7 @@ Hints {
     ringIcon: "art/currency/ring"
     blastIcon: "art/currency/blast"
     wordIcon: "art/currency/word"
-    boxIcon: "art/rewards/chest_1"
+    boxIcon: "art/rewards/chest_3"
     boxGlow: "art/rewards/star"
     autoHelp: idleHelp
     hintMore: fuse

@@ -143,6 +143,9 @@ Task<> Hints::Blast()
 
     blastPause_ = GameBoard::Core->ClickPause = true;
     Secure(cells);
+    // The enlarged picture would hide the rows that are hit.
+    if (GameBoard::Core->IsPhoto())
+        GameBoard::Core->Photo()->Button();
     QQuickItem* charge = GameEffect::Core->BlastEffect();
     Reactivate(HintMore());
     Reactivate(charge);

@@ -61,7 +61,7 @@ LetterKey {
                 anchors { centerIn: parent; verticalCenterOffset: Display.rightToLeft ? -14 : -7 }
                 visible: root.isStarted
                 text: root.keyCode
-                size: Display.rightToLeft ? 66 : 76
+                size: Display.rightToLeft ? 62 : 76
                 bold: true
                 color: root.verdict === LetterKey.Absent || root.verdict === LetterKey.Correct ? Theme.cream : Theme.ink
             }

@@ -21,6 +21,17 @@ TutorialRow {
     }
     Mark { id: mark; target: root.button; reach: 28 }
     Spotlight { hole: mark }
+    // The hand invites a tap on the button, which the shade would swallow.
+    MouseArea {
+        objectName: "tutorial.try"
+        anchors.fill: mark
+        enabled: root.teacher.isTutorial
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            root.teacher.Close(root)
+            root.button.Call()
+        }
+    }
     Picture {
         anchors { horizontalCenter: card.horizontalCenter; bottom: card.top; bottomMargin: -20 }
         width: 500
