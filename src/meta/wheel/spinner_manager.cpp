@@ -225,16 +225,13 @@ void SpinnerManager::RewardCallback(SpinnerType mode, const CurrencyGame& prize)
         NotificationCall::SpinnerTimer(static_cast<int>(Spinners::GOLDEN_TIME / 1s));
     record.Save();
     GlodenTimer();
-    collection_ = CollectRewards(prize, isBought);
+    collection_ = CollectRewards(prize);
 }
 
-Task<> SpinnerManager::CollectRewards(CurrencyGame prize, bool isBought)
+Task<> SpinnerManager::CollectRewards(CurrencyGame prize)
 {
     CurrencyCenter::SetCurrency(prize.Type, prize.Number);
     auto coins = std::make_unique<OwedCoins>(prize.Type == CurrencyType::Coins ? prize.Number : 0);
-    // In the commit that ends the debt, so that not even a kill loses what was paid for.
-    if (isBought)
-        coins->Store();
 
     co_await Delay(500ms);
     Game::Cloud::GameCloud::Instance()->CustomCheckpoint(CloudUploadDelay);

@@ -68,7 +68,7 @@ private:
     Task<> SpinWhatIsOwed();
     bool CanStartOwedSpin() const;
     void RewardCallback(SpinnerType mode, const CurrencyGame& prize);
-    Task<> CollectRewards(CurrencyGame prize, bool isBought);
+    Task<> CollectRewards(CurrencyGame prize);
 
     static inline SpinnerType modeForce_ = SpinnerType::Normal;
     bool isOpen_ = false;
