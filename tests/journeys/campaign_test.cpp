@@ -114,6 +114,54 @@ TEST(CampaignJourney, AChestPaysWhatItShowsAndOnlyAWatchedVideoOpensASecond)
     EXPECT_FALSE(player.CanTap("keyChest.box.2"));
 }
 
+TEST(CampaignJourney, AKeyChestCutOffAtAnyMomentHasEitherPaidOrStillWaits)
+{
+    for (const auto& [moment, hasPaid] : {std::pair(3s, false), {4s, true}}) {
+        Player player;
+        PutWithNothing(player, 6);
+        player.Launch();
+        SettleMenu(player);
+        OpenLevelPage(player);
+        player.Tap("level.chest");
+        player.Tap("keyChest.box.0");
+        player.Wait(moment);
+        player.Kill();
+
+        player.Restart();
+        EXPECT_EQ(Wealth(player) > 0, hasPaid);
+        EXPECT_EQ(player.Get("KeyBar") == 2, hasPaid);
+    }
+}
+
+TEST(CampaignJourney, APicturesChestWaitsOverAQuitUntilItHasPaid)
+{
+    Player player;
+    const auto comeBack = [&player] {
+        player.Restart();
+        player.Launch();
+        SettleMenu(player);
+        OpenLevelPage(player);
+    };
+    PutWithNothing(player, 6);
+    OpenLevel(player);
+    player.Do("solve");
+    player.Until("victory.menu");
+
+    comeBack();
+    EXPECT_EQ(player.TextOf("picture.name"), "سماور");
+    player.Back();
+    const int before = Wealth(player);
+    player.Tap("picture.reward");
+    player.Tap("pictureChest.box.0");
+    player.Wait(4s);
+    const int paid = Wealth(player);
+    EXPECT_GT(paid, before);
+
+    comeBack();
+    EXPECT_FALSE(player.Sees("picture.reward"));
+    EXPECT_EQ(Wealth(player), paid);
+}
+
 TEST(CampaignJourney, AFinishedChapterGivesItsPictureAChestATalkAndATale)
 {
     Player player;
@@ -235,7 +283,7 @@ TEST(CampaignJourney, TheRingsOfTheTutorialComeOnceEvenWhenItIsLeftByTheBackKey)
     player.Tap("tutorial.rings.next");
     player.UntilText("امانتی عمو زیرزوست");
     player.Back();
-    SettleMenu(player);
+    player.Wait(50ms);
 
     player.Restart();
     player.Launch();

@@ -36,10 +36,11 @@ TEST(MenuJourney, TheFirstMenuGreetsOnceAndPlayGoesStraightIntoTheLevel)
 {
     Player player;
     player.Launch();
-    player.Until("games.close");
+    player.Until("talk.text");
+    EXPECT_FALSE(player.Sees("games"));
     SettleMenu(player);
     EXPECT_EQ(CountEvents(player, "Cloud_Open"), 1);
-    for (const char* key : {"UpdateResetContent", "LevelNewVersion2", "CloudStartup", "OtherGames"})
+    for (const char* key : {"UpdateResetContent", "LevelNewVersion2", "CloudStartup"})
         EXPECT_EQ(player.Get(key), 1) << key;
     EXPECT_EQ(player.Get("story_opening"), 1000);
     EXPECT_FALSE(player.Get("VisitTime").is_null()) << "the trusted date was not active";
@@ -54,6 +55,31 @@ TEST(MenuJourney, TheFirstMenuGreetsOnceAndPlayGoesStraightIntoTheLevel)
     EXPECT_TRUE(player.CanTap("menu.play"));
     EXPECT_EQ(CountEvents(player, "Cloud_Open"), 1);
     EXPECT_EQ(CountEvents(player, "UPDATE_RESET_CONTENT"), 1);
+}
+
+TEST(MenuJourney, StartUpWindowsWaitForTheOneThatIsOpen)
+{
+    Player player;
+    PutAtLevel(player, 2);
+    player.Set("OtherGames", 0);
+    player.Set("MenuTurorial", -1);
+    player.Launch();
+    player.Tap("menu.settings");
+
+    const std::array windows{"settings", "games", "tutorial.picture"};
+    QStringList shown;
+    for (size_t turn = 0; turn < windows.size(); ++turn) {
+        player.Wait(4s);
+        for (const char* window : windows) {
+            if (player.Sees(window))
+                shown << window;
+        }
+        ASSERT_EQ(shown.size(), turn + 1) << shown.join(' ').toStdString();
+        player.Back();
+    }
+    EXPECT_EQ(shown.removeDuplicates(), 0);
+    player.UntilGone("menu.busy");
+    EXPECT_EQ(player.Get("OtherGames"), 1);
 }
 
 TEST(MenuJourney, PagesTurnOnlyWhenTheMenuIsFreeAndTheBackKeyLeadsHome)

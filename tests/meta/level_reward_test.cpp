@@ -46,12 +46,12 @@ TEST_F(LevelRewardTest, EachOpeningStartsAfreshAndPaysEverySlotOnce)
     }
 }
 
-TEST_F(LevelRewardTest, CoinsThatHaveYetToLandOutliveTheScreen)
+TEST_F(LevelRewardTest, CoinsAreStoredWithTheDrawAndNotAgainWhenTheScreenDies)
 {
     Open();
     Screen->OpenChest(Chest(0));
     Wait(3800ms);
-    EXPECT_EQ(GameCenter::Coins.Get(), 0);
+    EXPECT_EQ(GameCenter::Coins.Get(), 20);
     Destroy(Screen);
     Wait(100ms);
     EXPECT_EQ(GameCenter::Coins.Get(), 20);

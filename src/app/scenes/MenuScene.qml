@@ -23,6 +23,7 @@ Scene {
         visible: pageMenu.firstMenu
         pages: pageMenu
         cloud: cloudScript
+        busy: menu.isMenuOpen
         hasNewStory: antiquesScript.menuRead
         onAntiquesClicked: antiquesScript.Open(false)
 
@@ -73,6 +74,7 @@ Scene {
         id: gamePuzzle
 
         shown: pageMenu.puzzleMenu
+        busy: menu.isMenuOpen
         pictureChest: pictureChestScreen
         keyChest: keyChestScreen
         antiques: antiquesScript
@@ -90,7 +92,8 @@ Scene {
         onFreeCoinsOpened: freeCoins.Show()
         onBonusClicked: dailyBonus.OpenUser()
     }
-    StartupGameView { z: 20 }
+    // A newcomer meets this game before hearing of the others.
+    StartupGameView { z: 20; visible: pageMenu.firstMenu && bar.hasProgress }
     // These start before the menu's start-up sequence, which drives them.
     FreeCoinsView { id: freeCoins; z: 20 }
     GameWinnerView { id: ladder; z: 22 }

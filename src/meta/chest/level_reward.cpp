@@ -158,6 +158,8 @@ Task<> LevelReward::ChestReward(Seconds timer)
 Task<> LevelReward::PayOut(std::vector<LevelCollect> rewards)
 {
     std::unique_ptr<OwedCoins> coins = Credit(rewards);
+    if (openId_ == 1)
+        emit credited();
 
     const std::vector<RewardScript*> places = ChildrenOf<RewardScript>(RewardRoot());
     for (size_t index = 0; RewardScript * slot : places) {

@@ -43,6 +43,9 @@ public:
     Q_INVOKABLE void Close();
 
 signals:
+    /// The first chest's rewards have been stored, seconds before `callback`. An opener that marks the chest as
+    /// taken here does so in the same commit.
+    void credited();
     /// The close button or the back key has begun to close the screen.
     void closing();
 

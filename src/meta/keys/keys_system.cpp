@@ -14,6 +14,11 @@ constexpr double KeysPerSecond = 5;
 
 } // namespace
 
+void KeysSystem::OnCreated()
+{
+    connect(ChestScreen(), &LevelReward::credited, this, &KeysSystem::TakeChests);
+}
+
 void KeysSystem::InitKeys()
 {
     const int keys = std::max(LevelScript::Get().Current - 1, 0) - (WinFlags::VictoryLevel ? 1 : 0);
@@ -71,12 +76,16 @@ void KeysSystem::CollectChest()
     });
 }
 
+void KeysSystem::TakeChests()
+{
+    amount_.SetCollect();
+    GameCenter::Store::SaveGame(CollectKeyName, amount_.Collects());
+}
+
 void KeysSystem::OpenBoxesReward()
 {
     Platform::Log::Info("OpenBoxesReward");
-    amount_.SetCollect();
     amount_.Set(0);
-    GameCenter::Store::SaveGame(CollectKeyName, amount_.Collects());
     PickupKey(0);
     KeyRewardCheck();
 }

@@ -24,9 +24,12 @@ public:
     Q_INVOKABLE void CollectChest();
 
 private:
+    void OnCreated() override;
+
     Task<> PickupKey(int number);
     void ShowCount(int keys);
     void KeyRewardCheck() { SetCompletedEvent(amount_.IsReward()); }
+    void TakeChests();
     void OpenBoxesReward();
 
     BankAmount amount_ = KeyBank(0, 0);

@@ -11,8 +11,6 @@
 #include "platform/device/log.h"
 #include "play/campaign/level_script.h"
 #include "play/ports/piggy_bank_port.h"
-#include "ui/back_key/windows_panel.h"
-#include "ui/shell/message_manager.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ bool AllowsInterstitials()
 
 bool IsMenuQuiet()
 {
-    return !MessageManager::IsOpen() && !Game::GameApp::WindowsPanel::IsOpen() && !MenuManager::IsBusy();
+    return IsScreenFree() && !MenuManager::IsBusy();
 }
 
 } // namespace

@@ -7,6 +7,8 @@ GamePuzzle {
     id: root
 
     property bool shown
+    // The menu takes no orders yet; the button turns green when it does.
+    property bool busy
     required property LevelReward pictureChest
     required property LevelReward keyChest
     required property AntiquesScript antiques
@@ -64,11 +66,13 @@ GamePuzzle {
                 objectName: "level.play"
                 anchors.fill: parent
                 visible: !root.isCompleted
-                tone: root.isCollecting ? Theme.brass : Theme.leaf
+                tone: root.isCollecting || root.busy ? Theme.brass : Theme.leaf
                 icon: root.isCollecting ? "art/icons/check" : "art/icons/play"
                 text: root.levelNumber
                 textSize: 96
                 onClicked: root.StartGame()
+
+                Behavior on tone { ColorAnimation { duration: Theme.smooth } }
             }
             Pressable {
                 objectName: "level.completed"

@@ -16,6 +16,8 @@
 #include "ui/shell/message_manager.h"
 #include "ui/sound/game_sound.h"
 
+#include <QScopedValueRollback>
+
 using namespace Platform;
 using NewGame::DailyGame::GameMode;
 namespace Store = GameCenter::Store;
@@ -60,14 +62,15 @@ Task<> GamePuzzle::CheckPuzzle()
     } else {
         SetLevel(campaign.Current);
         ShowButton(QString("فصل XXXX\nبزودی آماده میشه!").replace("XXXX", QString::number(campaign.Chapter)));
+        if (WinFlags::PictureChests > 0)
+            ResumePicture();
     }
     SetRings();
 }
 
 Task<> GamePuzzle::LevelCollect()
 {
-    WinFlags::VictoryPause = true;
-    const auto resume = qScopeGuard([] { WinFlags::VictoryPause = false; });
+    const QScopedValueRollback collecting(WinFlags::VictoryPause, true);
     Hold clicks = MessageManager::BlockClicks();
     Hold backKey = EscapeManager::Pause();
     SetIsCollecting(true);
@@ -79,13 +82,20 @@ Task<> GamePuzzle::LevelCollect()
 
     const bool completesPicture = co_await Picture()->CollectPuzzle();
     const Task<> counting = Picture()->CountPiece();
-    if (completesPicture) {
+    if (completesPicture || WinFlags::PictureChests > 0) {
         co_await counting;
         clicks.Release();
         backKey.Release();
         co_await Picture()->FinishPicture();
     }
     co_await LevelUnlock();
+}
+
+Task<> GamePuzzle::ResumePicture()
+{
+    const QScopedValueRollback collecting(WinFlags::VictoryPause, true);
+    MenuManager::PlayMenuTop("Hide");
+    co_await Picture()->FinishPicture();
 }
 
 Task<> GamePuzzle::LevelUnlock()

@@ -43,6 +43,8 @@ private:
     Task<> CheckPuzzle();
     Task<> LevelCollect();
     Task<> LevelUnlock();
+    /// Offers again the chest of a finished picture that the player left unopened.
+    Task<> ResumePicture();
     /// The level button, or else the finished display with this second line.
     void ShowButton(const QString& completedLevel);
     void SetLevel(int level);

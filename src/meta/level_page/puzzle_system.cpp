@@ -28,6 +28,8 @@ CollectCounter CountPieces(const LevelStore& campaign, bool isPieceDue)
 void PuzzleSystem::OnCreated()
 {
     connect(PuzzleReward(), &LevelReward::closing, this, &PuzzleSystem::PuzzleRewardClose);
+    connect(PuzzleReward(), &LevelReward::credited, this,
+            [] { WinFlags::PictureChests = std::max(WinFlags::PictureChests - 1, 0); });
 }
 
 void PuzzleSystem::InitPuzzle()

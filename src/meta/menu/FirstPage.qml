@@ -9,6 +9,8 @@ Item {
     required property PageMenu pages
     required property CloudScript cloud
     property bool hasNewStory: false
+    // The menu takes no orders yet, and the play button must not look as if it did.
+    property bool busy: false
     // How much taller the screen is than the shortest one.
     readonly property real spare: height - 2560
 
@@ -40,13 +42,14 @@ Item {
         anchors { centerIn: parent; verticalCenterOffset: 370 }
         width: 720
         height: 250
-        icon: "art/icons/play"
-        text: Display.rightToLeft ? "شروع بازی" : "Play"
+        tone: root.busy ? Theme.brass : Theme.leaf
+        icon: root.busy ? "art/icons/clock" : "art/icons/play"
+        text: root.busy ? (Display.rightToLeft ? "یک لحظه" : "One moment") : (Display.rightToLeft ? "شروع بازی" : "Play")
         textSize: 96
         onClicked: root.pages.GoToPuzzleMenu()
 
         SequentialAnimation on scale {
-            running: root.visible
+            running: root.visible && !root.busy
             loops: 3
             alwaysRunToEnd: true
 

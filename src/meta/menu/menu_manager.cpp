@@ -6,6 +6,7 @@
 #include "core/server/server_events.h"
 #include "meta/settings/game_settings.h"
 #include "platform/device/log.h"
+#include "play/campaign/win_flags.h"
 #include "ui/shell/message_manager.h"
 
 void MenuManager::OnCreated()
@@ -20,6 +21,11 @@ void MenuManager::OnStart()
 {
     Game::Events::GameEvents::Level = GameCenter::Level;
     Startup();
+}
+
+bool MenuManager::IsBusy()
+{
+    return Core && (Core->IsMenuOpen() || WinFlags::VictoryPause);
 }
 
 void MenuManager::PlayMenuTop(const QString& state)

@@ -25,10 +25,8 @@ public:
     /// Counts the menu starts with a wheel; the golden wheel opens by itself at 0.
     static inline int IsSpinnersOpen = 0;
 
-    /// False when there is no menu.
-    static bool IsBusy() { return Core && Core->IsMenuOpen(); }
-    /// Plays a state of the top bar, where there is one.
-    static void MoveTopBar(const QString& state);
+    /// The start-up sequence, a talk or a win's collection is running. False when there is no menu.
+    static bool IsBusy();
 
     /// "Show" or "Hide"; nothing when there is no menu.
     static void PlayMenuTop(const QString& state);

@@ -1,9 +1,22 @@
 #include "meta/menu/panel_waits.h"
 
 #include "platform/time/wait.h"
+#include "ui/back_key/windows_panel.h"
+#include "ui/reward/dialog_reward.h"
 #include "ui/shell/message_manager.h"
 
 #include <QQuickItem>
+
+bool IsScreenFree()
+{
+    const bool isRewarding = DialogReward::Core && DialogReward::Core->isVisible();
+    return !isRewarding && !MessageManager::IsOpen() && !Game::GameApp::WindowsPanel::IsOpen();
+}
+
+Task<> UntilScreenFree()
+{
+    co_await WaitUntil(IsScreenFree);
+}
 
 Task<> UntilHidden(QQuickItem* panel)
 {
@@ -12,6 +25,7 @@ Task<> UntilHidden(QQuickItem* panel)
 
 Task<> ShowUntilClosed(QQuickItem* panel)
 {
+    co_await UntilScreenFree();
     MessageManager::OpenPanel(panel);
     co_await UntilHidden(panel);
 }

@@ -1,5 +1,6 @@
 #include "meta/menu/startup_game.h"
 
+#include "meta/menu/panel_waits.h"
 #include "platform/data/prefs.h"
 #include "ui/shell/message_manager.h"
 
@@ -17,6 +18,7 @@ Task<> StartupGame::ShowOnce()
         co_return;
 
     co_await Delay(1s);
+    co_await WaitUntil([this] { return isVisible() && IsScreenFree(); });
     MessageManager::OpenPanel(DisplayOtherGames());
     Platform::Prefs::Set(ShownKey, 1);
 }

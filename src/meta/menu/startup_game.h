@@ -2,7 +2,7 @@
 
 #include "meta/settings/game_settings.h"
 
-/// Presents the maker's other games, once on each device.
+/// Presents the maker's other games, once on each device, a second after it is first shown.
 class StartupGame : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

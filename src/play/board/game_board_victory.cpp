@@ -40,6 +40,8 @@ Outcome BookOutcome()
     }
     WinFlags::VictoryLevel = true;
     WinFlags::VictoryChapter = LevelScript::NextLevel();
+    if (WinFlags::VictoryChapter)
+        ++WinFlags::PictureChests;
     return Outcome::FirstWin;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/store/save_api.h"
+
 /// What a won story level leaves for the menu to collect.
 namespace WinFlags {
 
@@ -9,5 +11,8 @@ inline bool VictoryLevel = false;
 inline bool VictoryChapter = false;
 /// The collection is running.
 inline bool VictoryPause = false;
+
+/// The finished chapters whose chest has yet to pay. Stored, as the player may quit before opening it.
+inline constinit WordGame::GameCenter::Store::Counter PictureChests{"PictureChests"};
 
 } // namespace WinFlags
