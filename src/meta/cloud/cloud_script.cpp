@@ -50,6 +50,8 @@ Task<> CloudScript::OnDialogCloud(QString title, QString text, QString verify, C
         .Title = title,
         .LightText = text,
         .Verify = verify,
+        // A newcomer is asked unbidden, and must see that the game goes on without an address.
+        .Cancel = asksCode ? "" : "بعدا",
         .Scale = 900,
         .Inputs = {.Title = inputTitle, .ContentType = asksCode ? InputBox::Integer : InputBox::Email},
     });
