@@ -221,6 +221,13 @@ TEST(MenuJourney, SettingsKeepTheMusicOffAndAllowOneRestart)
 
     openSettings();
     EXPECT_FALSE(player.Sees("settings.restart"));
+
+    player.Restart();
+    PutAtLevel(player, 12);
+    player.Set("GameDailyBouns", "");
+    OpenLevel(player);
+    openSettings();
+    EXPECT_TRUE(player.Sees("settings.restart")) << "the daily bonus brings it back";
 }
 
 } // namespace

@@ -68,7 +68,7 @@ void GameDailyBonus::Setup()
     SetDayNumber(QString("%1 از %2").arg(today).arg(bonus_.Size()));
 
     MessageManager::OpenPanel(Panel());
-    MenuManager::MoveTopBar("Hide");
+    MenuManager::PlayMenuTop("Hide");
     OnHand();
 
     SendEvent("DAILY_BONUS_OPEN");
@@ -167,6 +167,6 @@ void GameDailyBonus::SetResponse()
 
 void GameDailyBonus::Close()
 {
-    MenuManager::MoveTopBar("Show");
+    MenuManager::PlayMenuTop("Show");
     MessageManager::ClosePanel(Panel());
 }

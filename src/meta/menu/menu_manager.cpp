@@ -34,12 +34,6 @@ void MenuManager::PlayMenuTop(const QString& state)
         Core->MenuTop()->Play(state);
 }
 
-void MenuManager::MoveTopBar(const QString& state)
-{
-    if (Core)
-        Core->MenuTop()->Play(state);
-}
-
 Task<bool> MenuManager::ReadyUpdate()
 {
     const bool isPending = GameCenter::Server && GameCenter::Server->ReadyUpdate();

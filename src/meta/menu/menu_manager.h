@@ -44,10 +44,14 @@ private:
         bool CanInvite = true; ///< No other window has been shown.
     };
 
+    using Step = Task<> (MenuManager::*)();
+
     void OnCreated() override;
     void OnStart() override;
 
     Task<> Startup();
+    /// Each step waits for a free screen: the player or the server may have opened a window meanwhile.
+    Task<> InTurn(std::vector<Step> steps);
     Task<> AwaitArrival();
     void BeginVisit();
     Task<> ShowTutorial();
@@ -66,7 +70,7 @@ private:
     Task<> OfferGoldenWheel();
     Task<> OfferLadder();
     Task<> ShowInvitation();
-    void ShowServerMessage() const;
+    Task<> ShowServerMessage();
     Task<> OfferCloudSave();
 
     static DisplayTutorials* GetTurorials(const QList<DisplayTutorials*>& list, int level);

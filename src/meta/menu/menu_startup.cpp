@@ -14,6 +14,7 @@
 #include "meta/menu/page_menu.h"
 #include "meta/menu/panel_waits.h"
 #include "meta/share/game_social.h"
+#include "meta/story/dialog_manager.h"
 #include "meta/wheel/spinner_manager.h"
 #include "platform/data/prefs.h"
 #include "platform/device/log.h"
@@ -23,7 +24,6 @@
 #include "play/ports/calendar_port.h"
 #include "play/ports/word_guess_port.h"
 #include "ui/back_key/escape_manager.h"
-#include "ui/shell/message_manager.h"
 
 using namespace Platform;
 using Game::Story::StoryManager;
@@ -42,21 +42,29 @@ Task<> MenuManager::Startup()
 
     co_await AwaitArrival();
     BeginVisit();
-    co_await ShowTutorial();
-    co_await OfferStory();
+    co_await InTurn({&MenuManager::ShowTutorial, &MenuManager::OfferStory});
     SpinnerManager::Core->Activate(visit_.IsSpinner);
-    co_await CollectUpdateBonus();
-    co_await AwaitDailyVictory();
+    co_await InTurn({&MenuManager::CollectUpdateBonus, &MenuManager::AwaitDailyVictory});
     if (co_await IntroduceDailyMode())
         co_return;
-    co_await AskForRating();
-    co_await OfferDailyBonus();
-    co_await WelcomeBack();
-    co_await OfferGoldenWheel();
-    co_await OfferLadder();
-    co_await ShowInvitation();
-    ShowServerMessage();
+    co_await InTurn({
+        &MenuManager::AskForRating,
+        &MenuManager::OfferDailyBonus,
+        &MenuManager::WelcomeBack,
+        &MenuManager::OfferGoldenWheel,
+        &MenuManager::OfferLadder,
+        &MenuManager::ShowInvitation,
+        &MenuManager::ShowServerMessage,
+    });
     co_await OfferCloudSave();
+}
+
+Task<> MenuManager::InTurn(std::vector<Step> steps)
+{
+    for (const Step step : steps) {
+        co_await UntilScreenFree();
+        co_await (this->*step)();
+    }
 }
 
 Task<> MenuManager::AwaitArrival()
@@ -77,7 +85,7 @@ void MenuManager::BeginVisit()
 
 Task<> MenuManager::ShowTutorial()
 {
-    constexpr auto LastShownKey = "MenuTurorial";
+    static constexpr auto LastShownKey = "MenuTurorial";
 
     std::vector<int> levels;
     std::ranges::transform(Settings()->Tutorials, std::back_inserter(levels), &DisplayTutorials::Level);
@@ -85,8 +93,13 @@ Task<> MenuManager::ShowTutorial()
     if (!due)
         co_return;
 
-    co_await ShowUntilClosed(Settings()->Tutorials[*due]->Main());
-    SaveGame(LastShownKey, *due);
+    QQuickItem* panel = Settings()->Tutorials[*due]->Main();
+    const auto markShown = [index = *due] { SaveGame(LastShownKey, index); };
+    // A sequence pays before it has faded out, and a quit in between must not bring it back.
+    if (const auto* sequence = qobject_cast<DialogManager*>(panel))
+        connect(sequence, &DialogManager::completedDialogs, this, markShown);
+    co_await ShowUntilClosed(panel);
+    markShown();
     visit_.CanInvite = false;
     co_await Delay(200ms);
 }
@@ -116,7 +129,7 @@ Task<> MenuManager::StoryWait()
     SetIsMenuOpen(true);
     const auto release = qScopeGuard([this] { SetIsMenuOpen(false); });
     // A win that was left uncollected begins on the same page, and comes first.
-    co_await WaitUntil([] { return !WinFlags::VictoryPause; });
+    co_await WaitUntil([] { return !WinFlags::VictoryPause && IsScreenFree(); });
     const Hold backKey = EscapeManager::Pause();
     co_await TellStory();
 }
@@ -237,8 +250,7 @@ Task<> MenuManager::OfferGoldenWheel()
     SpinnerManager* wheel = SpinnerManager::Core.Get();
     if (visit_.IsSpinner && IsSpinnersOpen == 0 && SpinnerManager::MODE == SpinnerManager::SpinnerType::Gold) {
         visit_.CanInvite = false;
-        if (!wheel->IsOpen())
-            wheel->OpenSpinner();
+        wheel->OpenSpinner();
     }
     IsSpinnersOpen = MenuRules::NextWheelCount(IsSpinnersOpen, visit_.IsSpinner);
     co_await WaitUntil([wheel] { return !wheel->IsOpen(); });
@@ -283,11 +295,12 @@ Task<> MenuManager::ShowInvitation()
     Log::Info("Social Panel Cloded!");
 }
 
-void MenuManager::ShowServerMessage() const
+Task<> MenuManager::ShowServerMessage()
 {
     constexpr int FirstLevel = 5;
     if (visit_.Level >= FirstLevel && GameCenter::Server)
         GameCenter::Server->Dialog();
+    co_return;
 }
 
 Task<> MenuManager::OfferCloudSave()
@@ -297,8 +310,9 @@ Task<> MenuManager::OfferCloudSave()
         co_return;
 
     co_await Delay(100ms);
-    co_await WaitUntil([] { return !MessageManager::IsOpen(); });
+    co_await UntilScreenFree();
     co_await Delay(500ms);
+    co_await UntilScreenFree();
     Game::Cloud::CloudManager::Instance->Call();
     Prefs::Set(OfferedKey, 1);
 }

@@ -68,7 +68,7 @@ void SpinnerManager::OnFrame()
 {
     if (isOpen_ && !FreeSpinner()->Panel()->isVisible() && !GoldenSpinner()->Panel()->isVisible()) {
         isOpen_ = false;
-        MenuManager::MoveTopBar("Show");
+        MenuManager::PlayMenuTop("Show");
     }
 }
 
@@ -131,7 +131,7 @@ void SpinnerManager::RefreshLabels()
 void SpinnerManager::ShowFace(SpinnerType face)
 {
     RefreshLabels();
-    MenuManager::MoveTopBar("Hide");
+    MenuManager::PlayMenuTop("Hide");
     isOpen_ = true;
     PanelFades::Hide(FreeSpinner()->Panel());
     PanelFades::Hide(GoldenSpinner()->Panel());

@@ -3,6 +3,7 @@
 #include "core/time/game_time.h"
 #include "core/utility/language.h"
 #include "meta/menu/menu_manager.h"
+#include "meta/menu/panel_waits.h"
 #include "platform/data/prefs.h"
 #include "platform/device/device.h"
 #include "platform/device/log.h"
@@ -10,7 +11,6 @@
 #include "platform/time/tween.h"
 #include "platform/widgets/markup.h"
 #include "shop/market/store_links.h"
-#include "ui/back_key/windows_panel.h"
 #include "ui/panels/panel_fades.h"
 
 using namespace Platform;
@@ -55,7 +55,7 @@ std::optional<UrlBanner> PickGame(GamesBanner& list)
 
 bool IsNoWindowOpen()
 {
-    return !GameApp::WindowsPanel::IsOpen() && !MenuManager::IsBusy();
+    return IsScreenFree() && !MenuManager::IsBusy();
 }
 
 } // namespace
