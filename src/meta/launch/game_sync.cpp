@@ -102,13 +102,14 @@ Task<> GameSync::OfferPiggyBank()
 {
     constexpr auto IntroducedKey = "PiggyBankMenuRun";
 
-    const Port<PiggyBankPort> bank;
-    bank->InstallPopup();
-    bank->OnDisplay(true, false);
+    // The introduction comes first, as the bank may open its own panel at once.
     if (GameCenter::Store::LoadGame(IntroducedKey, 0) < 1) {
         GameCenter::Store::SaveGame(IntroducedKey, 1);
         co_await ShowUntilClosed(MenuManager::Core->PiggyBankRun());
     }
+    const Port<PiggyBankPort> bank;
+    bank->InstallPopup();
+    bank->OnDisplay(true, false);
     co_await Delay(200ms);
     co_await WaitUntil([bank] { return !bank->IsMenuPanelOpen(); });
     co_await Delay(200ms);

@@ -97,9 +97,11 @@ Task<> GameBanner::Init()
 
 Task<> GameBanner::Reveal(Sprite picture, QString buttonText)
 {
-    co_await WaitUntil(IsNoWindowOpen);
-    co_await Delay(1s);
-    co_await WaitUntil(IsNoWindowOpen);
+    // A whole second of calm, so that it does not slip in between two of the menu's popups.
+    do {
+        co_await WaitUntil(IsNoWindowOpen);
+        co_await WaitUntil(std::not_fn(IsNoWindowOpen), 1s);
+    } while (!IsNoWindowOpen());
     Log::Info(QString("Continue IsPauseAds = ") + (IsPauseAds ? "True" : "False"));
 
     PanelFades::Open(Panel());
