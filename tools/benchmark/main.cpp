@@ -36,6 +36,7 @@ void PrintWindows(const WindowFigures& figures)
 {
     const auto& [bare, game] = figures;
     PrintRatio("Start to first frame, game / bare", game.at("firstFrame"), bare.at("firstFrame"), 2, "ms");
+    PrintRatio("  the same in processor time", game.at("firstFrame.work"), bare.at("firstFrame.work"), 2, "ms");
     Print("Start to the menu", QString::asprintf("%.0f ms", game.at("menuFrame")));
     for (const QString screen : {"menu", "level"}) {
         const double redraws = game.at(screen + ".redraws");

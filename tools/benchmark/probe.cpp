@@ -12,6 +12,15 @@
 using namespace std::chrono_literals;
 
 namespace Probe {
+namespace {
+
+/// Of all the threads of this process.
+double ProcessorMilliseconds()
+{
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+} // namespace
 
 void Report(const QString& name, double value)
 {
@@ -47,6 +56,7 @@ void AwaitFrame(QQuickWindow& window, const QString& name, const std::function<b
     });
     loop.exec();
     Report(name, Now());
+    Report(name + ".work", ProcessorMilliseconds());
 }
 
 void WatchIdle(QQuickWindow& window, const QString& screen)
@@ -56,9 +66,9 @@ void WatchIdle(QQuickWindow& window, const QString& screen)
     const QObject counting;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &counting, [&redraws] { ++redraws; });
 
-    const std::clock_t start = std::clock();
+    const double start = ProcessorMilliseconds();
     RunFor(Length);
-    Report(screen + ".load", 100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / Length.count());
+    Report(screen + ".load", 100 * (ProcessorMilliseconds() - start) / (Length / 1ms));
     Report(screen + ".redraws", redraws);
     Report(screen + ".memory", ResidentMegabytes());
 }

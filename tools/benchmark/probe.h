@@ -15,7 +15,8 @@ double Now();
 double ResidentMegabytes();
 
 void RunFor(std::chrono::milliseconds length);
-/// Runs until the window has shown a frame for which `counts` holds, and reports the time as `name`.
+/// Runs until the window has shown a frame for which `counts` holds, and reports the moment as NAME and the
+/// processor time so far as NAME.work.
 void AwaitFrame(
     QQuickWindow& window, const QString& name, const std::function<bool()>& counts = [] { return true; });
 /// Leaves the window alone for a while, and reports SCREEN.memory, SCREEN.redraws and SCREEN.load (% of a core).

@@ -9,7 +9,7 @@ namespace {
 
 Figures Run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
 {
-    constexpr int PatienceMs = 180'000;
+    constexpr int PatienceMs = 600'000;
     QProcess process;
     process.setProcessEnvironment(environment);
     const double start = Probe::Now();
@@ -47,7 +47,7 @@ void KeepLeast(Figures& least, const Figures& figures)
 WindowFigures MeasureWindows(const QProcessEnvironment& environment, const QString& dataFolder,
                              const QDateTime& now)
 {
-    constexpr int Starts = 5;
+    constexpr int Starts = 3;
     WindowFigures best;
     for (int start = 1; start <= Starts; ++start) {
         const QTemporaryDir save;

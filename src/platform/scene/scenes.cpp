@@ -6,11 +6,23 @@
 #include "platform/scene/items.h"
 #include "platform/scene/scene_component.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Platform {
 namespace {
 
 /// Below everything persistent, whatever z that has.
 constexpr double SceneZ = -1e6;
+
+/// Left alone, the allocator keeps the pages of the old scene.
+void ReturnFreeMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -121,6 +133,7 @@ Task<> Scenes::TidyUp()
 {
     co_await Delay(100ms);
     engine_->collectGarbage();
+    ReturnFreeMemory();
     if (activeIndex_ + 1 < Count()) {
         for (const QUrl& url : PartsOf(activeIndex_ + 1))
             Source(url, QQmlComponent::Asynchronous);

@@ -1,9 +1,12 @@
 #include "platform/widgets/glaze.h"
 
+#include <QCache>
 #include <QPainter>
 
 namespace Platform {
 namespace {
+
+constexpr qsizetype CacheBytes = 1 << 20;
 
 void FillRounded(QPainter& painter, const QRectF& rect, double radius, const QBrush& brush)
 {
@@ -29,6 +32,13 @@ Glaze::Glaze(QQuickItem* parent) : RasterItem(parent)
 
 RasterItem::Raster Glaze::Draw(double pixelsPerUnit)
 {
+    // The keys of a keyboard and the cells of a board are alike.
+    static QCache<QString, QImage> cache(CacheBytes);
+    const QString key = QString::asprintf("%g %g %g %g %g %g %x", width(), height(), pixelsPerUnit, Radius(),
+                                          Depth(), Rim(), Tone().rgba());
+    if (const QImage* cached = cache.object(key))
+        return {*cached, boundingRect()};
+
     QImage image((size() * pixelsPerUnit).toSize(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
@@ -37,6 +47,7 @@ RasterItem::Raster Glaze::Draw(double pixelsPerUnit)
     painter.scale(image.width() / width(), image.height() / height());
     Paint(painter);
     painter.end();
+    cache.insert(key, new QImage(image), image.sizeInBytes());
     return {image, boundingRect()};
 }
 
