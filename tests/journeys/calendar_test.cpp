@@ -135,13 +135,14 @@ TEST_F(CalendarJourney, TheFourthChestIsPickedAndCannotBeLeftUnopened)
     OpenCalendar();
 
     player.Until("calendar.chest");
-    EXPECT_EQ(Stars(140306), StarsText("23" + days, 31));
+    EXPECT_EQ(Stars(140306), StarsText("15" + days, 31)) << "A quit now must leave it due";
     player.Back();
     player.Wait(1s);
     const int before = Coins();
     player.Tap("calendar.chest.box.1");
     player.Tap("calendar.chest.close");
     SettleMenu(player);
+    EXPECT_EQ(Stars(140306), StarsText("23" + days, 31));
     EXPECT_GE(Coins(), before + 200) << "What its milestone promises";
     EXPECT_TRUE(player.CanTap("calendar.day.31"));
 }

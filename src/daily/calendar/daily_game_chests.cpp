@@ -50,17 +50,23 @@ Task<> DailyGame::CollectCoins()
     if (!chest)
         co_return;
 
-    Calendar()->ConfirmStars(*chest);
-    if (chest == PickedChest)
+    if (chest == PickedChest) {
         co_await PickChest();
-    else
-        co_await Game::MyGame::CurrencyCenter::RewardBox({.Coins = Calendar()->Reward(*chest)},
-                                                         RewardText(*chest, Calendar()->Month()), "دریافت",
-                                                         CurrencyItems::BackgroundRed);
+        co_return;
+    }
+    Calendar()->ConfirmStars(*chest);
+    co_await Game::MyGame::CurrencyCenter::RewardBox({.Coins = Calendar()->Reward(*chest)},
+                                                     RewardText(*chest, Calendar()->Month()), "دریافت",
+                                                     CurrencyItems::BackgroundRed);
 }
 
 Task<> DailyGame::PickChest()
 {
+    // Booked in the commit that pays it, so that quitting before the pick leaves it due.
+    connect(
+        PuzzleReward(), &LevelReward::credited, this, [this] { Calendar()->ConfirmStars(PickedChest); },
+        Qt::SingleShotConnection);
+
     const auto hasPaid = std::make_shared<bool>(false);
     PuzzleReward()->Startup([hasPaid](bool) { *hasPaid = true; });
     MessageManager::OpenPanel(PuzzleReward());
