@@ -146,6 +146,20 @@ TEST(WheelJourney, TwoFreeSpinsARestAndABoughtSpin)
     player.Until("wheel.spin");
 }
 
+TEST(WheelJourney, ASkippedVideoSpinsNothing)
+{
+    Player player;
+    PutWithNothing(player, 10);
+    OpenMenu(player);
+    player.Tap("menu.wheel");
+    player.Tap("wheel.spin");
+    player.Tap("sheet.skip", 40s);
+    player.Tap("dialog.close");
+    player.Wait(7s);
+    EXPECT_EQ(Wealth(player), 0);
+    EXPECT_TRUE(player.CanTap("wheel.spin"));
+}
+
 TEST(WheelJourney, ASpinBoughtByHandSurvivesAKillAndUsesNoFreeSpin)
 {
     Player player;
@@ -238,6 +252,34 @@ TEST(LadderJourney, ANewWeekDropsEvenAWaitingChest)
     SettleMenu(player, "ladder.close");
     EXPECT_EQ(player.Get("GameWinner"), R"({"Date":"","Elapsed":0,"Reward":0})");
     EXPECT_EQ(player.Get("WeeklyChallenge"), "2025/03/15");
+}
+
+TEST(RewardsJourney, AWrongDeviceClockChangesNeitherLadderNorVideos)
+{
+    constexpr auto WaitingChest = R"({"Date":"2025/03/03 14:00:00","Elapsed":4,"Reward":1})";
+    const Json trustedTime{{"UtcTime", "2025-03-03 14:37:10"}, {"LocalTime", "2025-03-03 14:37:10"}};
+
+    for (const char* deviceTime : {"2025-03-10T12:00:00", "2025-02-25T12:00:00"}) {
+        SCOPED_TRACE(deviceTime);
+        Player player({.Now = deviceTime});
+        PutOnLadder(player, 91, WaitingChest);
+        player.Set("NewVideoDays", "2025/03/04");
+        player.Set("VideoAdsCoinsDaily", 3);
+        player.Set("VideoCoinsFree", "2025/03/03 16:00:00");
+        player.World("online", false);
+        OpenMenu(player);
+        player.Quit();
+
+        player.Restart(deviceTime);
+        player.World("fault", {{"path", "severtime.php"}, {"mode", "reply"}, {"body", trustedTime}});
+        player.Launch();
+        SettleMenu(player, "ladder.collect");
+        EXPECT_EQ(player.Get("GameWinner"), WaitingChest);
+        EXPECT_EQ(player.Get("WeeklyChallenge"), "2025/03/08");
+        EXPECT_EQ(player.Get("DoubleCoinsMenu"), 100);
+        EXPECT_EQ(player.Get("VideoAdsCoinsDaily"), 3);
+        EXPECT_EQ(player.Get("VideoCoinsFree"), "2025/03/03 16:00:00");
+    }
 }
 
 TEST(FreeCoinsJourney, ThreeVideosACooldownAndInstagram)

@@ -142,10 +142,16 @@ TEST(GiftJourney, AJumpAndAProductFollowTheCoins)
     AnswerGifts(player, {{"Coins", 100}, {"GameLevel", 9}, {"ShopProduct", "p_1"}});
     EnterGiftCode(player, "ANDQUIT");
     player.Until("reward.window");
-    player.Quit();
-    player.Restart();
-    EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(9)));
-    EXPECT_EQ(player.Get("Coins"), 250 + 2 * productCoins);
+    player.Wait(2s);
+    player.Kill();
+    for (int start = 0; start < 2; ++start) {
+        player.Restart();
+        player.Launch();
+        SettleMenu(player);
+        EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(9)));
+        EXPECT_EQ(player.Get("Coins"), 250 + 2 * productCoins);
+        player.Quit();
+    }
 }
 
 TEST(GiftJourney, TheUpdateGiftComesOnce)

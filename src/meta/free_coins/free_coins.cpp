@@ -41,6 +41,14 @@ void FreeCoins::OnStart()
 {
     SetIcon(IsSupported() || Game::Utility::PersianSupport());
     Init();
+    if (!GameCenter::GameDate.Active)
+        InitOnTrustedTime();
+}
+
+Task<> FreeCoins::InitOnTrustedTime()
+{
+    co_await WaitUntil([] { return GameCenter::GameDate.Active; });
+    Init();
 }
 
 void FreeCoins::OnFrame()

@@ -36,6 +36,7 @@ private:
     void OnPause() override { instaPause_ = true; }
 
     void Init();
+    Task<> InitOnTrustedTime();
     static Task<bool> Reward(int coins);
 
     static void SetDouble();

@@ -1,4 +1,5 @@
 // The video row of FreeCoins: a daily quota, after which each cooldown that ends frees one more video.
+// Neither the cooldown nor the doubled offer is judged before the trusted time has come; nor is there a video.
 
 #include "core/hub/app_bookkeeping.h"
 #include "core/server/server_events.h"
@@ -24,6 +25,8 @@ constexpr auto SearchingText = "در جستجوی تبلیغ...";
 
 void FreeCoins::SetDouble()
 {
+    if (!GameCenter::GameDate.Active)
+        return;
     if (Game::Utility::IsANewDay("NewVideoDays", 1)) {
         SaveGame(DoubleKey, DoubleOn);
         doubleNow_ = TimeNow() + 20min;
@@ -61,7 +64,7 @@ Task<> FreeCoins::OfferVideos()
         VideoAd()->Blank();
         co_await GameDelay(0.15s);
 
-        if (VideoAdsCoinsDaily >= GameCenter::Server->VideoLimitFree())
+        if (GameCenter::GameDate.Active && VideoAdsCoinsDaily >= GameCenter::Server->VideoLimitFree())
             CheckCooldown();
         SetVideo(SearchingText, false);
         if (IsTimer())

@@ -32,6 +32,14 @@ void GameWinner::OnStart()
     winnerUnlock_ = LevelScript::Get().Current >= LEVEL_UNLOCK;
     SetIcon(winnerUnlock_);
     Setup();
+    if (winnerUnlock_ && !GameCenter::GameDate.Active)
+        SetupOnTrustedTime();
+}
+
+Task<> GameWinner::SetupOnTrustedTime()
+{
+    co_await WaitUntil([] { return GameCenter::GameDate.Active; });
+    Setup();
 }
 
 void GameWinner::Setup()
@@ -44,7 +52,8 @@ void GameWinner::Setup()
 
     challenge_ = {};
     challenge_.Get(std::max<qint64>(store.Elapsed, 1), store.Reward > 0);
-    winnerTimerUnlock_ = !IsFinished();
+    // A filled stage has no deadline left to miss, whatever the clock says.
+    winnerTimerUnlock_ = store.Reward <= 0 && !IsFinished();
     if (winnerTimerUnlock_)
         Timer()->Setup(StageCountdown, Utility::DateParse(store.Date));
     WinnerUpdate();
@@ -54,7 +63,9 @@ WinnerStore GameWinner::CheckWeekly(WinnerStore store)
 {
     if (!WeeklySupport())
         return store;
-    if (Utility::IsANewWeek(WeekEndKey, DayOfWeek::Saturday)) {
+    // The device's own date may be wrong: it can begin the very first week, but never ends one.
+    const bool canTell = GameCenter::GameDate.Active || GameCenter::Store::LoadGame(WeekEndKey, "").isEmpty();
+    if (canTell && Utility::IsANewWeek(WeekEndKey, DayOfWeek::Saturday)) {
         store = {};
         Save(store);
     }

@@ -71,6 +71,7 @@ private:
     static void OnEvents(const QString& name);
 
     void Setup();
+    Task<> SetupOnTrustedTime();
     WinnerStore CheckWeekly(WinnerStore store);
     Task<> RestartValue();
     Task<> Reopen();

@@ -6,6 +6,7 @@
 #include "core/time/game_time.h"
 #include "core/utility/device_info.h"
 #include "core/utility/random_text.h"
+#include "platform/data/prefs.h"
 #include "platform/device/device.h"
 #include "platform/device/log.h"
 #include "platform/widgets/markup.h"
@@ -23,6 +24,28 @@ using Game::MyGame::Purchases;
 using Gift::GiftCode::GetInt;
 
 namespace {
+
+/// What a gift holds beside its currencies; each is 0 when there is none. The service has struck the code off, so
+/// they are stored until they have been given: on the device only, where no restore can bring them back.
+struct OwedExtras {
+    static constexpr auto Key = "GiftExtrasOwed";
+
+    QString Code;
+    int Level = 0;
+    int Product = 0;
+
+    static OwedExtras Load() { return FromJson<OwedExtras>(Prefs::GetString(Key, "{}")).value_or(OwedExtras()); }
+
+    void Save() const
+    {
+        if (Level > 0 || Product > 0)
+            Prefs::Set(Key, ToJson(*this));
+        else
+            Prefs::DeleteKey(Key);
+    }
+
+    JSON_RECORD(OwedExtras, Code, Level, Product)
+};
 
 /// The name tells the level list from the first page, and ends with the detail.
 void SendEvent(QString name, const std::optional<QString>& detail = {})
@@ -51,11 +74,8 @@ int ProductOf(const Json& rewards)
     return sku.contains(prefix) ? sku.remove(prefix).toInt() : 0;
 }
 
-Task<> GrantAsPurchase(int product, QString code)
+void GrantAsPurchase(int product, const QString& code)
 {
-    // Offline a purchase is left for the next restore, and no restore brings a gift back.
-    co_await WaitUntil(Game::Utility::NetworkAccess);
-
     using Game::GameApp::MarketType;
 
     const QString token = Game::Utility::GenerateRandom(14);
@@ -124,7 +144,7 @@ Task<bool> GiftScript::Grant(Outcome gift)
 
     SendEvent(currencies.Coins > 0 ? "GIFT_REWARD" : "GIFT_REWARD_NO_COINS", gift.Code);
     // The jump reloads the scene and the product takes the window, so both wait until it has closed.
-    owed_ = {.Code = gift.Code, .Level = level, .Product = product};
+    OwedExtras{.Code = gift.Code, .Level = level, .Product = product}.Save();
     if (hasCurrencies) {
         co_await Game::MyGame::CurrencyCenter::RewardBox(currencies, "تبریک!\nجایزه را گرفتی", "دریافت",
                                                          CurrencyItems::BackgroundVIP);
@@ -133,11 +153,25 @@ Task<bool> GiftScript::Grant(Outcome gift)
     co_return hasCurrencies || level > 0 || product > 0;
 }
 
-void GiftScript::GrantExtras()
+Task<> GiftScript::GrantExtras()
 {
-    const Extras extras = std::exchange(owed_, {});
-    if (extras.Level > 0)
-        LevelScript::SetAdvanceLevel(extras.Level);
-    if (extras.Product > 0)
-        GrantAsPurchase(extras.Product, extras.Code);
+    // At the menu's start, the campaign and the shop are ready one frame on.
+    co_await NextFrame();
+    OwedExtras owed = OwedExtras::Load();
+    if (owed.Level > 0) {
+        LevelScript::SetAdvanceLevel(std::exchange(owed.Level, 0));
+        owed.Save();
+        // The reloaded menu gives the product.
+        co_return;
+    }
+    if (owed.Product <= 0)
+        co_return;
+
+    // Offline a purchase is left for the next restore, and no restore brings a gift back.
+    co_await WaitUntil(Game::Utility::NetworkAccess);
+    owed = OwedExtras::Load();
+    if (const int product = std::exchange(owed.Product, 0); product > 0) {
+        owed.Save();
+        GrantAsPurchase(product, owed.Code);
+    }
 }

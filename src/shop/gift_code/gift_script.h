@@ -17,20 +17,11 @@ public:
 private:
     using Outcome = Game::Payment::Gift::GiftCode::Outcome;
 
-    /// What a gift holds beside its currencies. Each is 0 when it has none.
-    struct Extras {
-        QString Code;
-        int Level = 0;
-        int Product = 0;
-    };
-
-    /// The service has already struck the code off.
-    void OnQuit() override { GrantExtras(); }
+    void OnStart() override { GrantExtras(); }
 
     Task<> Redeem(QString typed);
     /// False when the gift holds nothing that the game can give.
     Task<bool> Grant(Outcome gift);
-    void GrantExtras();
-
-    Extras owed_;
+    /// Gives the jump and the product that are still owed, also from an earlier run.
+    Task<> GrantExtras();
 };
