@@ -11,6 +11,7 @@
 #include "platform/audio/speaker.h"
 #include "platform/device/device.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 
 using namespace Platform;
@@ -19,18 +20,23 @@ namespace {
 
 void Tap(QQuickWindow& window, QPointF point)
 {
-    QMouseEvent press(QEvent::MouseButtonPress, point, point, point, Qt::LeftButton, Qt::LeftButton, {});
-    QMouseEvent release(QEvent::MouseButtonRelease, point, point, point, Qt::LeftButton, Qt::NoButton, {});
-    QCoreApplication::sendEvent(&window, &press);
-    QCoreApplication::sendEvent(&window, &release);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButton held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, point, point, point, Qt::LeftButton, held, Qt::NoModifier);
+        event.setTimestamp(static_cast<quint64>(FrameClock::RealTime() / 1ms));
+        QCoreApplication::sendEvent(&window, &event);
+    }
 }
 
 /// Taps the first of `controls` that can be reached, or else puts a window away, until the goal has held a while.
 void TapUntil(QQuickWindow& window, QStringList controls, const std::function<bool(const Sight&)>& isThere)
 {
     constexpr int CalmGlances = 8;
+    const QDeadlineTimer patience(2min);
     for (int calm = 0; calm < CalmGlances; Probe::RunFor(500ms)) {
         const Sight sight(window);
+        if (patience.hasExpired())
+            qFatal("Stuck at %s", sight.Describe().dump().c_str());
         calm = isThere(sight) ? calm + 1 : 0;
         for (const QString& control : controls + QStringList{Campaigner::WayOut(sight)}) {
             if (const auto point = control.isEmpty() ? std::nullopt : sight.TapPoint(control)) {

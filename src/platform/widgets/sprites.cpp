@@ -5,18 +5,49 @@
 #include <QCache>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTemporaryFile>
 
 namespace Platform::Sprites {
 namespace {
 
-constexpr qsizetype CacheBytes = 16 << 20;
+constexpr qsizetype CacheBytes = 8 << 20;
 
-QHash<Sprite, QImage> kept;
+/// A kept picture is seldom shown and never given up, so its pixels wait in a file whenever one can be written.
+class KeptPicture {
+public:
+    explicit KeptPicture(const QImage& image)
+        : size_(image.size()), unwritten_(image.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+    {
+        const qsizetype bytes = unwritten_.sizeInBytes();
+        if (file_.open() && file_.write(reinterpret_cast<const char*>(unwritten_.constBits()), bytes) == bytes &&
+            file_.flush())
+            unwritten_ = {};
+    }
+
+    QSize Size() const { return size_; }
+
+    QImage Read()
+    {
+        if (!unwritten_.isNull())
+            return unwritten_;
+        QImage image(size_, QImage::Format_ARGB32_Premultiplied);
+        const qsizetype bytes = image.sizeInBytes();
+        return file_.seek(0) && file_.read(reinterpret_cast<char*>(image.bits()), bytes) == bytes ? image
+                                                                                                  : QImage();
+    }
+
+private:
+    QSize size_;
+    QImage unwritten_;
+    QTemporaryFile file_;
+};
+
+std::map<Sprite, KeptPicture> kept;
 QHash<Sprite, QSizeF> naturalSizes;
 
 QImage Bitmap(const Sprite& sprite)
 {
-    return kept.contains(sprite) ? kept.value(sprite) : QImage(Resources::FileOf(sprite));
+    return kept.contains(sprite) ? kept.at(sprite).Read() : QImage(Resources::FileOf(sprite));
 }
 
 bool IsDrawing(const Sprite& sprite)
@@ -42,15 +73,15 @@ Sprite Keep(const QString& key, const QImage& image)
     // The name changes with the picture, so that nothing shows or caches the old one under it.
     const QString prefix = "kept/" + key + '#';
     const Sprite sprite = prefix + QString::number(qHashBits(image.constBits(), image.sizeInBytes()));
-    kept.removeIf([&prefix](const auto& entry) { return entry.key().startsWith(prefix); });
-    kept.insert(sprite, image);
+    std::erase_if(kept, [&](const auto& entry) { return entry.first.startsWith(prefix) && entry.first != sprite; });
+    kept.try_emplace(sprite, image);
     return sprite;
 }
 
 QSizeF NaturalSize(const Sprite& sprite)
 {
     if (sprite.startsWith("kept/"))
-        return kept.value(sprite).size();
+        return kept.contains(sprite) ? kept.at(sprite).Size() : QSize();
     if (!Resources::Exists(sprite))
         return {};
     if (!naturalSizes.contains(sprite)) {
