@@ -126,4 +126,11 @@ TEST_F(Components, CannotBeTappedWhenCoveredOrDisabled)
     EXPECT_EQ(screen->property("taps").toInt(), 1);
 }
 
+TEST_F(Components, ANumberFieldTakesPersianDigitsAndNoLetters)
+{
+    QQuickItem* field = Show("TextField { objectName: 'code'; contentType: TextField.Integer }");
+    Finger.Input("code", "۱x2۹");
+    EXPECT_EQ(field->property("text").toString(), "129");
+}
+
 } // namespace

@@ -47,10 +47,15 @@ Inset {
         verticalAlignment: TextInput.AlignVCenter
         cursorDelegate: Rectangle { width: 5; color: Theme.turquoiseDark; visible: input.activeFocus }
         validator: RegularExpressionValidator {
-            regularExpression: root.contentType === TextField.Integer ? /-?[0-9]*/
+            regularExpression: root.contentType === TextField.Integer ? /-?[0-9۰-۹]*/
                              : root.contentType === TextField.Email ? /[!-~]*/ : /.*/
         }
-        onTextEdited: root.edited()
+        onTextEdited: {
+            // A Persian keyboard types digits of its own.
+            if (root.contentType === TextField.Integer && /[۰-۹]/.test(text))
+                text = text.replace(/[۰-۹]/g, digit => "۰۱۲۳۴۵۶۷۸۹".indexOf(digit))
+            root.edited()
+        }
         onAccepted: root.accepted()
     }
 }
