@@ -1,5 +1,4 @@
 #include "journeys/setups.h"
-#include "platform/data/files.h"
 
 namespace {
 
@@ -18,12 +17,6 @@ void SendCode(Player& player, const QString& code)
     player.UntilGone("curtain");
     player.Input("dialog.input", code);
     player.Tap("dialog.verify");
-}
-
-QString MailedCode(const Player& player)
-{
-    const QByteArray outbox = Platform::ReadFile(player.ServerFolder() + "/outbox.jsonl").value();
-    return ParseJson(outbox.trimmed().split('\n').last()).value()["Code"].get<QString>();
 }
 
 void Link(Player& player)

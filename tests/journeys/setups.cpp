@@ -1,5 +1,7 @@
 #include "journeys/setups.h"
 
+#include "platform/data/files.h"
+
 namespace {
 
 constexpr std::array ChapterEnds{6, 14, 24, 36, 48, 62, 76, 90, 105, 120};
@@ -99,6 +101,12 @@ QString Shown(Player& player, int row, int length)
         letters += player.Sees(name) ? player.TextOf(name) : "-";
     }
     return letters;
+}
+
+QString MailedCode(const Player& player)
+{
+    const QByteArray outbox = Platform::ReadFile(player.ServerFolder() + "/outbox.jsonl").value_or("{}");
+    return ParseJson(outbox.trimmed().split('\n').last()).value().value("Code", QString());
 }
 
 int CountEvents(Player& player, const QString& name)

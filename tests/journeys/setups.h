@@ -27,5 +27,8 @@ void OpenLevel(Player& player);
 /// The letters that a row shows, with "-" for an empty cell.
 QString Shown(Player& player, int row, int length);
 
+/// The code in the last mail that the server sent; empty when it sent none.
+QString MailedCode(const Player& player);
+
 /// How often the game has sent this analytics event.
 int CountEvents(Player& player, const QString& name);

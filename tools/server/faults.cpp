@@ -10,6 +10,8 @@ Fault ReadFault(const Json& value)
     const std::map<std::string, Fault> modes{
         {"none", {}},
         {"hang", {.Mode = Hang}},
+        {"cut", {.Mode = Cut}},
+        {"mistype", {.Mode = Fault::Kind::Mistype}},
         {"fail", {.Mode = Replace, .Answer = Reply::Empty(500)}},
         {"empty", {.Mode = Replace}},
         {"rubbish", {.Mode = Replace, .Answer = Reply::Text("<html>\x01 not what was asked for {{")}},
@@ -38,6 +40,15 @@ Fault ProfileError(int code)
 }
 
 } // namespace
+
+Json Mistype(Json document)
+{
+    if (!document.is_structured())
+        return document.is_string() ? Json::array({7}) : Json("seven");
+    for (Json& member : document)
+        member = Mistype(std::move(member));
+    return document;
+}
 
 void Faults::Switch(const std::string& name, const Json& value)
 try {

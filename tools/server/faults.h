@@ -8,7 +8,7 @@ namespace Server {
 
 /// A way in which tests make the server misbehave.
 struct Fault {
-    enum class Kind { None, Hang, Replace, Merge };
+    enum class Kind { None, Hang, Replace, Merge, Cut, Mistype };
 
     /// A part of the request's path; empty: every request.
     std::string Path;
@@ -21,10 +21,14 @@ struct Fault {
     Json Patch;
 };
 
+/// The same document with every value of another type.
+Json Mistype(Json document);
+
 class Faults {
 public:
     /// The switches are:
     /// - "fault": {"path", "mirror", "mode"}, where mode is "fail", "hang", "rubbish", "empty", "none",
+    ///   "cut" (half of the real answer), "mistype" (the real answer with values of the wrong types),
     ///   "reply" with a "body" and perhaps a "status", or "patch" with a "body" to merge into the JSON answer.
     ///   null lifts every fault.
     /// - "profileError": the error code that every cloud save gets; 0 for none.

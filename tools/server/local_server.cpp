@@ -66,6 +66,13 @@ Reply LocalServer::State::Answer(const Request& request, const std::string& mirr
         document.merge_patch(fault.Patch);
         return Reply::Document(document);
     }
+    case Fault::Kind::Cut: {
+        Reply reply = Route(Game, request);
+        reply.Body.resize(reply.Body.size() / 2);
+        return reply;
+    }
+    case Fault::Kind::Mistype:
+        return Reply::Document(Mistype(Json::parse(Route(Game, request).Body, nullptr, false)));
     case Fault::Kind::None: break;
     }
     return Route(Game, request);
