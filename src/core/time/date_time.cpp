@@ -46,7 +46,9 @@ std::optional<DateTime> ParseZoned(QString text)
     if (!Zone.match(text).hasMatch())
         return std::nullopt;
     for (const Qt::DateFormat format : {Qt::RFC2822Date, Qt::ISODateWithMs}) {
-        if (const QDateTime moment = QDateTime::fromString(text, format); moment.isValid())
+        // An HTTP date may name any year, but the ticks have no room for it.
+        const QDateTime moment = QDateTime::fromString(text, format);
+        if (moment.isValid() && moment.date().year() >= 1 && moment.date().year() <= 9999)
             return DateTime(moment.toLocalTime());
     }
     return std::nullopt;

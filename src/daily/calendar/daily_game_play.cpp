@@ -40,7 +40,7 @@ bool Pay(int price)
         SendEvent("UNLOCK_NO_COIN");
         return false;
     }
-    CoinsScript::SetCoins(-price);
+    CoinsScript::SetCoins(-std::max(price, 0));
     SendEvent("UNLOCK_BY_COIN");
     return true;
 }

@@ -1,15 +1,28 @@
 #include "platform/data/json.h"
 
+namespace {
+
+/// Any number may be read into an int, which is undefined for a real beyond its range.
+void LimitReal(Json& value)
+{
+    using Limits = std::numeric_limits<int>;
+    if (value.is_number_float())
+        value = std::clamp<double>(value.get<double>(), Limits::min(), Limits::max());
+}
+
+} // namespace
+
 std::optional<Json> ParseJson(const QString& text)
 {
     // Copying and printing a value recurse, so depth is bounded here.
     constexpr int DeepestNesting = 64;
     bool tooDeep = false;
-    const auto limitDepth = [&tooDeep](int depth, Json::parse_event_t, const Json&) {
+    const auto limit = [&tooDeep](int depth, Json::parse_event_t, Json& value) {
+        LimitReal(value);
         tooDeep = tooDeep || depth > DeepestNesting;
         return !tooDeep;
     };
-    Json json = Json::parse(text.toStdString(), limitDepth, /*allow_exceptions=*/false);
+    Json json = Json::parse(text.toStdString(), limit, /*allow_exceptions=*/false);
     if (tooDeep || json.is_discarded())
         return std::nullopt;
     return std::optional<Json>(std::in_place, std::move(json));

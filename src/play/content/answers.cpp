@@ -25,6 +25,12 @@ int RowWidth(const CrossLevel& level)
 
 bool IsPlayable(const CrossLevel& level)
 {
+    // Far beyond any real puzzle; a downloaded one of any size would stall the game while its cells are made.
+    constexpr int MostRows = 50;
+    constexpr int LongestAnswer = 40;
+
+    if (std::ssize(level.Question) > MostRows || RowWidth(level) > LongestAnswer)
+        return false;
     const auto lacksAnswer = [](const Questions& question) { return NormaliseReply(question.Reply).isEmpty(); };
     return !level.Question.empty() && std::ranges::none_of(level.Question, lacksAnswer);
 }

@@ -8,6 +8,18 @@ using Timeline = OfferPack::DaysTimeline;
 constexpr int WeeklyLookBack = 4;
 constexpr int MonthlyLookBack = 6;
 constexpr int MinutesPerDay = 1440;
+/// A century. A file may say "for ever" with a number that no date could hold.
+constexpr qint64 LongestMinutes = 36'500 * MinutesPerDay;
+
+qint64 MinutesOf(const Timeline& event)
+{
+    return std::clamp(event.Duration, -LongestMinutes, LongestMinutes);
+}
+
+double HoursOf(const OfferPack& offer)
+{
+    return std::clamp(offer.FinishHours, -LongestMinutes / 60.0, LongestMinutes / 60.0);
+}
 
 /// An event that starts on the 28th gains a day in a long month, and loses one in a short month.
 int MonthEndCorrection(PersianDate day)
@@ -19,7 +31,7 @@ int MonthEndCorrection(PersianDate day)
 bool RunsOn(const Timeline& event, PersianDate start, DateTime now)
 {
     const double elapsed = (now - start.ToDateTime()) / 1.0min;
-    if (static_cast<double>(event.Duration + MonthEndCorrection(start)) - elapsed < 1)
+    if (static_cast<double>(MinutesOf(event) + MonthEndCorrection(start)) - elapsed < 1)
         return false;
     if (event.SupportMode == Timeline::Mode::SupportForTheFinalMoments && elapsed >= 5)
         return true;
@@ -27,8 +39,8 @@ bool RunsOn(const Timeline& event, PersianDate start, DateTime now)
         return true;
 
     // In single precision throughout: widened, 90% of 2880 minutes would come to 2591.
-    const float share = static_cast<float>(100 - event.TimeLeftUntilTheEndOfTheEvent) / 100.0F;
-    return elapsed <= std::trunc(share * static_cast<float>(event.Duration));
+    const float share = (100.0F - static_cast<float>(event.TimeLeftUntilTheEndOfTheEvent)) / 100.0F;
+    return elapsed <= std::trunc(share * static_cast<float>(MinutesOf(event)));
 }
 
 EventDay WeeklyDay(const Timeline& event, DateTime now)
@@ -68,12 +80,12 @@ std::optional<Window> WindowOf(const OfferPack& offer, DateTime now)
 {
     if (offer.IsOffline) {
         const EventDay day = GetEventDay(offer.Event, now);
-        return Window{day.Date, day.Active ? day.Date + offer.Event.Duration * 1min : day.Date};
+        return Window{day.Date, day.Active ? day.Date + MinutesOf(offer.Event) * 1min : day.Date};
     }
     const std::optional<PersianDate> begin = PersianDate::TryParse(offer.BeginTime);
     if (!begin)
         return std::nullopt;
-    return Window{begin->ToDateTime(), begin->ToDateTime().AddHours(offer.FinishHours)};
+    return Window{begin->ToDateTime(), begin->ToDateTime().AddHours(HoursOf(offer))};
 }
 
 bool BeLoaded(const OfferPack& offer, DateTime now)

@@ -38,8 +38,8 @@ bool CoinsScript::CoinsExist(int coins)
 
 Task<> CoinsScript::CoinsUpdate(int add)
 {
-    for (int step = 1, counted = 1; counted < add; counted += ++step) {
-        ShowBalance(add - counted);
+    for (int step = 1, left = std::max(add, 1) - 1; left > 0; left -= ++step) {
+        ShowBalance(left);
         co_await NextFrame();
     }
     ShowBalance(0);

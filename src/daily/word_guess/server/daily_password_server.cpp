@@ -27,7 +27,8 @@ Task<std::optional<DailyLevel>> Level(QString date, LevelType type)
 {
     const QString file = type == LevelType::Daily ? DayFilePath(date) : "friends/" + date + ".json";
     const auto level = (co_await FetchRecord<DailyLevel>(ServerEvents::GetUrl("dailypassword/" + file))).Value;
-    co_return level && level->Length() > 0 ? level : std::nullopt;
+    const bool isPlayable = level && IsPlayable({.Question = {{.Reply = level->Reply}}});
+    co_return isPlayable ? level : std::nullopt;
 }
 
 } // namespace NewGame::DailyGame::Password::DailyPasswordServer

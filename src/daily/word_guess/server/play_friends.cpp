@@ -8,6 +8,7 @@
 #include "platform/data/settings.h"
 #include "platform/device/device.h"
 #include "platform/device/random.h"
+#include "play/content/answers.h"
 
 #include <QRegularExpression>
 
@@ -37,7 +38,7 @@ bool MaySend(InviteType type, const QString& code)
 bool Answers(InviteType type, const GameData& reply)
 {
     const bool isFetch = type == InviteType::User || type == InviteType::UserRandom;
-    return !reply.Code.isEmpty() && !(isFetch && reply.Reply.isEmpty());
+    return !reply.Code.isEmpty() && (!isFetch || IsPlayable({.Question = {{.Reply = reply.Reply}}}));
 }
 
 void DescribeSender(GameData& request)
