@@ -54,6 +54,19 @@ TEST_F(CurrencyTest, ARewardIsStoredAtOnceAndItsCoinsShowWhenTheyLand)
     EXPECT_TRUE(Await(reward));
 }
 
+TEST_F(CurrencyTest, AHugeRewardFillsABalanceAndNeverTurnsItNegative)
+{
+    constexpr int Most = std::numeric_limits<int>::max();
+    for (int gift = 0; gift < 2; ++gift) {
+        Reward({.Coins = Most, .Rings = Most, .Letter = Most});
+        Wait(3s);
+    }
+    CoinsScript::SetCoins(1);
+    EXPECT_EQ(GameCenter::Coins.Get(), Most);
+    EXPECT_EQ(GameCenter::Rings.Get(), Most);
+    EXPECT_EQ(Balances::FreeHints(CurrencyType::Letter), Most);
+}
+
 TEST_F(CurrencyTest, AnInterruptionAtAnyMomentCreditsExactlyOnce)
 {
     const std::function<void()> interruptions[] = {

@@ -6,6 +6,7 @@
 #include "core/server/server_events.h"
 #include "core/store/store_gateway.h"
 #include "core/time/game_time.h"
+#include "core/utility/saturating.h"
 #include "core/utility/versions.h"
 #include "platform/device/device.h"
 
@@ -80,7 +81,7 @@ bool ServerEvents::VideoAdsPopup() const
 
 int ServerEvents::VideoAdsOepnPopup() const
 {
-    return EventAccess().Ads.VideoLimitOpenPopup + (IsPremium() ? 1 : 0);
+    return Utility::SaturatingAdd(EventAccess().Ads.VideoLimitOpenPopup, IsPremium() ? 1 : 0);
 }
 
 int ServerEvents::VideoLimitFree() const

@@ -1,7 +1,10 @@
 #include "play/currency/balances.h"
 
 #include "core/hub/game_center.h"
+#include "core/utility/saturating.h"
 #include "platform/device/log.h"
+
+using Game::Utility::SaturatingAdd;
 
 namespace {
 
@@ -33,9 +36,9 @@ int Balances::FreeHints(CurrencyType kind)
 void Balances::Add(CurrencyType kind, int number)
 {
     if (kind == CurrencyType::Rings) {
-        GameCenter::Rings += number;
+        GameCenter::Rings = SaturatingAdd(GameCenter::Rings.Get(), number);
     } else if (IsStockedHint(kind)) {
-        GameCenter::Store::SaveGame(KeyOf(kind), FreeHints(kind) + number);
+        GameCenter::Store::SaveGame(KeyOf(kind), SaturatingAdd(FreeHints(kind), number));
         Platform::Log::Info("Set" + NameOf(kind));
     } else {
         return;

@@ -1,6 +1,7 @@
 #include "shop/payment/purchase_history.h"
 
 #include "core/store/store_gateway.h"
+#include "core/utility/saturating.h"
 #include "platform/device/log.h"
 
 namespace Game::Payment::PurchaseHistory {
@@ -49,7 +50,7 @@ VerifyProducts AddVerifyProducts(const VerifyProducts& purchase)
     VerifyProducts after{.LastProduct = purchase.LastProduct,
                          .Number = before->Number + 1,
                          .LastPrice = purchase.Price,
-                         .Price = before->Price + purchase.Price,
+                         .Price = Utility::SaturatingAdd(before->Price, purchase.Price),
                          .Payments = purchase.Payments};
     for (const auto& [currency, total] : before->Payments.items())
         SetCurrency(after.Payments, currency, total);
@@ -62,7 +63,7 @@ void SetCurrency(Json& totals, const std::string& key, const Json& value)
 {
     Json& total = totals[key];
     if (const std::optional<qint64> present = WholeNumberOf(total))
-        total = *present + WholeNumberOf(value).value_or(0);
+        total = Utility::SaturatingAdd(*present, WholeNumberOf(value).value_or(0));
     else
         total = value;
 }

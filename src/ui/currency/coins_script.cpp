@@ -2,12 +2,15 @@
 
 #include "core/hub/game_center.h"
 #include "core/server/server_events.h"
+#include "core/utility/saturating.h"
 #include "platform/device/log.h"
 #include "ui/currency/coin_flights.h"
 #include "ui/ports/shop_port.h"
 #include "ui/sound/game_sound.h"
 #include "ui/tweens/motion.h"
 #include "ui/widgets/event_target.h"
+
+using Game::Utility::SaturatingAdd;
 
 namespace {
 
@@ -22,7 +25,7 @@ void ShowBalance(int uncounted)
 void CoinsScript::SetCoins(int coins)
 {
     if (coins > 0 || CoinsExist(-coins))
-        GameCenter::Coins += coins;
+        GameCenter::Coins = SaturatingAdd(GameCenter::Coins.Get(), coins);
     CoinsUpdate();
 }
 
@@ -67,7 +70,7 @@ Task<> CoinsScript::Collect(int number)
 {
     if (CoinPack* pack = TopMenu())
         Reactivate(pack);
-    GameCenter::Coins += number;
+    GameCenter::Coins = SaturatingAdd(GameCenter::Coins.Get(), number);
     GameSound::PlaySFX(SoundPlayer::COINS_COLLECT);
     co_await GameDelay(0.075s);
     coinsUp_ = false;

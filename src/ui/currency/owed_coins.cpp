@@ -7,9 +7,15 @@ namespace {
 
 int storedAhead = 0;
 
+/// A server may name a gift of any size.
+int RoomForCoins()
+{
+    return std::numeric_limits<int>::max() - std::max({GameCenter::Coins.Get(), storedAhead, 0});
+}
+
 } // namespace
 
-OwedCoins::OwedCoins(int amount) : amount_(std::max(amount, 0))
+OwedCoins::OwedCoins(int amount) : amount_(std::clamp(amount, 0, RoomForCoins()))
 {
     if (amount_ == 0)
         return;
