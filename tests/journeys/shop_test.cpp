@@ -154,13 +154,30 @@ TEST(ShopJourney, BuyingInALevel)
 {
     Player player;
     StartInLevel(player, EarlyLevel);
-    player.Tap("level.coins.add");
+    player.Tap("level.coins.icon");
     player.Tap("shop.buy.2");
     player.Tap("sheet.pay");
     player.Tap("reward.verify");
     player.Wait(2s);
     EXPECT_EQ(player.TextOf("level.coins"), "2550");
     EXPECT_EQ(FormField(player, "purchase_new.php", "Payment")["GameData"]["LevelRow"], 1);
+}
+
+TEST(ShopJourney, ThePlusOfTheCounterOpensTheCoinPacksEachTime)
+{
+    Player player;
+    StartAtMenu(player, 5);
+    player.World("ads", "noFill");
+    player.Tap("menu.coins.add");
+    player.Tap("coinShop.close");
+    player.UntilGone("coinShop");
+
+    player.Tap("menu.coins.add");
+    player.Tap("coinShop.buy.2");
+    player.Tap("sheet.pay");
+    player.Tap("reward.verify");
+    player.Wait(2s);
+    EXPECT_EQ(player.TextOf("coinShop.coins"), "2550");
 }
 
 TEST(ShopJourney, APurchaseIsGrantedOnceWhereverTheGameDies)

@@ -2,7 +2,7 @@ import QtQuick
 import Velmorinta.Ui
 import Velmorinta.Meta
 
-// The top bar's coin counter, which leads to the shop.
+// The top bar's coin counter, whose coin leads to the shop and whose plus to the coin packs.
 CoinPackView {
     id: root
 
@@ -14,6 +14,9 @@ CoinPackView {
     canAdd: bar.canShop
     onAddClicked: byIcon => {
         root.bar.ShopEvent(byIcon)
-        root.launch.OpenShop()
+        if (byIcon)
+            root.launch.OpenShop()
+        else
+            root.bar.Shop()
     }
 }
