@@ -13,6 +13,7 @@ MenuShortcut {
     icon: "art/menu/antiques"
     tone: Theme.turquoise
     text: antiques.storyTitle
+    captionLines: 2
     alert: true
     onClicked: root.antiques.OnReadLastStory()
 

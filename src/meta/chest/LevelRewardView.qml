@@ -40,7 +40,7 @@ LevelReward {
         Label {
             objectName: root.objectName + ".prompt"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: root.selectEvent ? 1670 : 840
+            y: root.selectEvent ? 1670 : 900
             width: 1240
             height: 130
             visible: !root.selectEvent || root.canClose
@@ -57,6 +57,15 @@ LevelReward {
             z: -1
             anchors.fill: parent
 
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 1450 - height / 2
+                width: 1700
+                height: width
+                visible: !root.selectEvent
+                opacity: 0.6
+                source: "art/ornaments/rays"
+            }
             Repeater {
                 model: 3
 
@@ -66,7 +75,7 @@ LevelReward {
                     required property int index
 
                     x: 60 + index * 450
-                    y: root.selectEvent && !isOpening ? 1760 : 1120
+                    y: isOpening ? 1120 : root.selectEvent ? 1760 : 1240
                     name: root.objectName + ".box." + index
                     videoName: root.objectName + ".video." + index
                     picture: root.chest

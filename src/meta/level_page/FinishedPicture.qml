@@ -23,6 +23,7 @@ FadeGroup {
                 Panels.Close(root)
         }
     }
+    Backdrop { source: "art/backgrounds/reward_blue" }
     Picture {
         id: rays
 

@@ -41,7 +41,7 @@ PuzzleSystem {
             objectName: "level.picture"
             anchors.fill: parent
             source: root.picture
-            tint: root.locked ? "transparent" : "#DCEFDDB4"
+            tint: root.locked ? "transparent" : "#EAEFDDB4"
         }
         Jigsaw {
             id: laid

@@ -6,17 +6,20 @@ Rectangle {
     id: root
 
     property string text
+    property int lines: 1
 
     implicitWidth: 232
-    implicitHeight: 68
-    radius: height / 2
+    implicitHeight: 24 + 44 * lines
+    radius: height / 2 / lines
     color: Theme.night
     border { color: Theme.brass; width: 4 }
 
     Label {
         anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
         text: root.text
-        size: root.height * 0.56
+        size: wrap ? 38 : root.height * 0.56
+        wrap: root.lines > 1
+        lineHeight: wrap ? 1.2 : 1.5
         bold: true
         color: Theme.cream
     }

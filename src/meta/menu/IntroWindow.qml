@@ -27,11 +27,11 @@ ClosableWindow {
             id: column
 
             width: parent.width
-            spacing: 40
+            spacing: 56
 
             Item {
                 width: parent.width
-                height: 560
+                height: 530
 
                 Picture {
                     anchors.centerIn: parent
@@ -46,7 +46,8 @@ ClosableWindow {
             }
             Label {
                 objectName: root.objectName + ".text"
-                width: parent.width
+                x: 24
+                width: parent.width - 2 * x
                 wrap: true
                 text: root.text
             }

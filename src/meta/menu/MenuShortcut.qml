@@ -7,12 +7,13 @@ Pressable {
 
     property string icon
     property string text
+    property alias captionLines: caption.lines
     property color tone: Theme.lapis
     // Marks that something is waiting to be taken.
     property bool alert: false
 
     implicitWidth: 232
-    implicitHeight: 244
+    implicitHeight: 176 + caption.height
 
     Glaze {
         id: medallion
@@ -37,6 +38,8 @@ Pressable {
         }
     }
     CaptionPlate {
+        id: caption
+
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         visible: root.text !== ""
         text: root.text

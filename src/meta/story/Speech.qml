@@ -55,7 +55,7 @@ Item {
                 objectName: root.textName
                 anchors { fill: parent; margins: 30; bottomMargin: 44 }
                 text: root.text
-                size: 66
+                size: 76
                 wrap: true
             }
         },

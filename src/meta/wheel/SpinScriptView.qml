@@ -12,6 +12,7 @@ SpinScript {
     required property string name
     required property string title
     required property string disc
+    property string background: "art/backgrounds/reward_blue"
     property color tone: Theme.turquoise
     readonly property bool usable: isArmed && spinUnlocked
 
@@ -47,8 +48,8 @@ SpinScript {
         id: window
 
         objectName: root.name
-        shade: Qt.alpha(Theme.night, 0.93)
 
+        Backdrop { source: root.background }
         Picture {
             anchors.centerIn: wheel
             width: 1700

@@ -69,12 +69,13 @@ SpinnerManager {
         name: "goldWheel"
         title: "گردونه طلایی"
         disc: "art/rewards/wheel_disc_gold"
+        background: "art/backgrounds/reward_vip"
         tone: Theme.pomegranate
 
         Label {
             width: parent.width
             height: 150
-            text: "جایزه‌های <color=yellow>چند برابر</color>، بدون پوچ!"
+            text: "جایزه‌های <color=#F5D67B>چند برابر</color>، بدون پوچ!"
             size: Theme.textButton
             bold: true
             color: Theme.cream

@@ -29,11 +29,12 @@ Inset {
 
     Label {
         anchors.fill: input
-        visible: input.text === "" && !input.activeFocus
+        visible: input.text === ""
         text: root.placeholder
         families: root.families
         size: Theme.textSmall
-        color: Theme.stone
+        color: Theme.inkSoft
+        opacity: input.activeFocus ? 0.35 : 0.8
     }
     TextInput {
         id: input

@@ -61,11 +61,11 @@ Item {
             id: clue
 
             objectName: "clue.text"
-            anchors { left: medium.right; leftMargin: root.hasMedium ? Theme.gap : 0; right: parent.right; rightMargin: 76 }
+            anchors { left: medium.right; leftMargin: root.hasMedium ? Theme.gap : 20; right: parent.right; rightMargin: 96 }
             y: 26
             height: card.height - 72
             text: root.board.question
-            size: 66
+            size: root.hasMedium ? 66 : 80
             lineHeight: 1.4
             bold: true
             wrap: true

@@ -40,7 +40,7 @@ GameBoard {
         RowTray {
             id: tray
 
-            anchors { fill: parent; margins: 28; topMargin: 524; bottomMargin: keyboard.height + hintStrip.height }
+            anchors { fill: parent; margins: 28; topMargin: clues.y + clues.height + 20; bottomMargin: keyboard.height + hintStrip.height }
             board: root
             covered: largePhoto.isLarge ? largePhoto.height + 24 : root.trayFoot
         }
@@ -56,7 +56,8 @@ GameBoard {
 
             y: 200
             width: parent.width
-            height: 304
+            // A tall screen gives some of its extra height to the clue.
+            height: 304 + Math.min(96, Math.max(0, root.height - 2560) / 5)
             board: root
         }
         Item {

@@ -59,6 +59,8 @@ LetterKey {
 
             Label {
                 anchors { centerIn: parent; verticalCenterOffset: Display.rightToLeft ? -14 : -7 }
+                width: parent.width - 22
+                height: parent.height
                 visible: root.isStarted
                 text: root.keyCode
                 size: Display.rightToLeft ? 62 : 76

@@ -25,7 +25,7 @@ PiggyBankMenu {
         objectName: "piggy.shortcut"
         icon: root.canPay ? "art/rewards/piggy_full" : "art/rewards/piggy"
         tone: Theme.turquoise
-        text: root.coins
+        text: Display.rightToLeft ? root.coins + " سکه" : root.coins
         alert: root.canPay
         onClicked: root.Call(true)
         onGone: root.visible = false

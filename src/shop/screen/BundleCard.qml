@@ -9,6 +9,8 @@ CardFace {
 
     property string title
     property string art
+    // What a tag over the foot of the picture takes from it.
+    property real artFoot
     property string coins
     // Letter, erase, blast, word and rings.
     property var items: []
@@ -37,7 +39,7 @@ CardFace {
             source: "art/ornaments/rays"
         }
         Picture {
-            anchors { fill: parent; margins: 30 }
+            anchors { fill: parent; margins: 30; bottomMargin: Math.max(30, root.artFoot) }
             source: root.art
         }
     }

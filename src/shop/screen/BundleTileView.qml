@@ -19,6 +19,7 @@ ShopPackage {
         y: 24
         width: root.width
         title: root.title
+        artFoot: gift.visible ? gift.height - 36 : 0
         coins: root.coins
         items: root.items
         price: root.price
@@ -30,8 +31,10 @@ ShopPackage {
             text: root.bestValue
         }
         CardTag {
-            anchors { left: parent.left; bottom: parent.bottom; leftMargin: 16; bottomMargin: 8 }
-            maximumWidth: 380
+            id: gift
+
+            anchors { left: parent.left; bottom: parent.bottom; leftMargin: 32; bottomMargin: 8 }
+            width: 380
             tone: Theme.sky
             text: root.giftValue
         }

@@ -6,9 +6,8 @@ Glaze {
     id: root
 
     property alias text: label.text
-    property real maximumWidth: 420
 
-    width: Math.min(label.implicitWidth + 64, maximumWidth)
+    width: Math.min(label.implicitWidth + 64, 420)
     height: label.implicitHeight + 22
     visible: text !== ""
     tone: Theme.pomegranate

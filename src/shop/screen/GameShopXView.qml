@@ -20,7 +20,7 @@ GameShopX {
 
         Panel {
             anchors { centerIn: parent; verticalCenterOffset: 40 }
-            width: 1360
+            width: 1320
             height: root.height - 400
             padding: 56
             title: "خرید سکه"

@@ -96,28 +96,16 @@ Column {
             }
         }
     }
-    Column {
+    TextField {
+        id: field
+
+        objectName: "dialog.input"
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 80
-        spacing: 12
         visible: root.dialog.inputTitle !== ""
-
-        Label {
-            width: parent.width
-            height: 80
-            text: root.dialog.inputTitle
-            size: Theme.textSmall
-            bold: true
-            color: Theme.inkSoft
-        }
-        TextField {
-            id: field
-
-            objectName: "dialog.input"
-            width: parent.width
-            text: root.dialog.inputText
-            contentType: root.dialog.inputType
-            onEdited: root.dialog.inputText = field.text
-        }
+        placeholder: root.dialog.inputTitle
+        text: root.dialog.inputText
+        contentType: root.dialog.inputType
+        onEdited: root.dialog.inputText = field.text
     }
 }

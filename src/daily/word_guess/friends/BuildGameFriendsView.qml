@@ -71,12 +71,11 @@ BuildGameFriends {
                 anchors { top: fields.bottom; bottom: send.top; margins: 52 }
                 width: parent.width
 
-                Picture {
+                WordTiles {
                     anchors.centerIn: parent
-                    width: 800
-                    height: 96
                     visible: root.boxLetter === ""
-                    source: "art/ornaments/divider"
+                    opacity: 0.6
+                    word: "؟؟؟؟؟"
                 }
                 WordTiles {
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -24,7 +24,7 @@ FriendsManager {
 
         Panel {
             anchors.centerIn: parent
-            width: 1340
+            width: 1320
             height: Math.max(1200, Math.min(window.height - 560, rows.height + topPadding + padding + 40))
             padding: 64
             title: "فهرست بازیها"

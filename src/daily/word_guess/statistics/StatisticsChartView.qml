@@ -26,6 +26,7 @@ StatisticsChart {
         objectName: "stats.bar." + root.columnNumber
         anchors { left: parent.left; right: badge.left; rightMargin: 20; verticalCenter: parent.verticalCenter }
         height: 84
+        color: Theme.parchmentDark
         tone: Theme.leaf
         value: root.fill
         text: root.winNumber
