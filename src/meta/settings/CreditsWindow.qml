@@ -14,7 +14,7 @@ ClosableWindow {
     Panel {
         anchors.centerIn: parent
         height: column.height + topPadding + padding + 16
-        title: "سازندگان"
+        title: Display.rightToLeft ? "سازندگان" : "Credits"
         closeName: "credits.close"
         onCloseClicked: root.closeClicked()
 
@@ -28,7 +28,8 @@ ClosableWindow {
             Label {
                 width: parent.width
                 wrap: true
-                text: "جدول‌ها، قصه‌ها، نقاشی‌ها و آهنگ‌ها:\n<b>گروه ولمورینتا</b>"
+                text: Display.rightToLeft ? "جدول‌ها، قصه‌ها، نقاشی‌ها و آهنگ‌ها:\n<b>گروه ولمورینتا</b>"
+                                          : "Puzzles, stories, art and music:\n<b>The Velmorinta team</b>"
             }
             Picture {
                 width: parent.width

@@ -14,7 +14,7 @@ ClosableWindow {
     Panel {
         anchors.centerIn: parent
         height: column.height + topPadding + padding
-        title: "پشتیبانی"
+        title: Display.rightToLeft ? "پشتیبانی" : "Support"
         closeName: "support.close"
         onCloseClicked: root.close()
 
@@ -27,13 +27,14 @@ ClosableWindow {
             Label {
                 width: parent.width
                 wrap: true
-                text: "پرسش، پیشنهاد یا مشکلی داری؟\nبرای ما بنویس."
+                text: Display.rightToLeft ? "پرسش، پیشنهاد یا مشکلی داری؟\nبرای ما بنویس."
+                                          : "A question, an idea or a problem?\nWrite to us."
             }
             Button {
                 objectName: "support.contact"
                 width: parent.width
                 icon: "art/icons/mail"
-                text: "تماس با ما"
+                text: Display.rightToLeft ? "تماس با ما" : "Contact us"
                 onClicked: support.ContactUs()
             }
             Button {
@@ -41,7 +42,7 @@ ClosableWindow {
                 width: parent.width
                 tone: Theme.turquoise
                 icon: "art/icons/shop"
-                text: "پیگیری خرید"
+                text: Display.rightToLeft ? "پیگیری خرید" : "Report a purchase"
                 onClicked: root.purchaseReported()
             }
             Label {

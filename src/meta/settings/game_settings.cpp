@@ -8,6 +8,7 @@
 #include "core/server/server_events.h"
 #include "core/time/game_time.h"
 #include "core/timers/game_timer.h"
+#include "core/utility/language.h"
 #include "meta/free_coins/free_coins.h"
 #include "meta/menu/menu_manager.h"
 #include "meta/share/game_social.h"
@@ -169,11 +170,13 @@ void GameSettings::DeleteRestartGame()
 Task<> GameSettings::RestartGameRun()
 {
     Close();
+    const bool isPersian = Game::Utility::PersianSupport();
     const bool restarts = co_await MessageManager::Confirm({
-        .Title = "بارگذاری مرحله",
-        .LightText = "آیا می خواهید مرحله را پاک کرده سپس دوباره بازی کنید؟",
-        .Verify = "تایید",
-        .Cancel = "لغو",
+        .Title = isPersian ? "بارگذاری مرحله" : "Restart",
+        .LightText = isPersian ? "آیا می خواهید مرحله را پاک کرده سپس دوباره بازی کنید؟"
+                               : "Clear this level and play it again?",
+        .Verify = isPersian ? "تایید" : "Yes",
+        .Cancel = isPersian ? "لغو" : "No",
         .Scale = 1000,
     });
     if (!restarts)

@@ -1,11 +1,12 @@
 #include "meta/settings/setting_connect.h"
 
+#include "core/utility/language.h"
 #include "meta/settings/game_settings.h"
 #include "platform/device/device.h"
 
 void SettingConnect::OnEnable()
 {
-    SetVersion("نسخه " + Platform::Device().AppVersion);
+    SetVersion((Game::Utility::PersianSupport() ? "نسخه " : "Version ") + Platform::Device().AppVersion);
 }
 
 void SettingConnect::ContactUs()

@@ -2,6 +2,7 @@
 
 #include "core/hub/game_center.h"
 #include "core/ports/ads_port.h"
+#include "core/utility/language.h"
 #include "meta/share/game_share.h"
 #include "platform/data/resources.h"
 #include "ui/shell/message_manager.h"
@@ -28,8 +29,14 @@ void GameSocial::Open(Kind kind, const QString& title, const QString& text, cons
     const QString usualButton = kind == Kind::Level ? SendLabel : "دعـوت";
     social->kind_ = kind;
     social->extraText_ = text;
-    social->SetSocialTitle(title);
-    social->SetButtonText(button.isEmpty() ? usualButton : button);
+    if (Game::Utility::PersianSupport()) {
+        social->SetSocialTitle(title);
+        social->SetButtonText(button.isEmpty() ? usualButton : button);
+    } else {
+        social->SetSocialTitle(kind == Kind::Level ? "Send this clue to your friends"
+                                                   : "Tell your friends about the game");
+        social->SetButtonText("Send");
+    }
     MessageManager::OpenPanel(social->SocialPanel());
     GameSound::PlaySFX(SoundPlayer::MENU_OPEN);
 }

@@ -8,7 +8,7 @@ HintButton {
 
     // Of the button, after "hint.", and of its picture.
     required property string name
-    readonly property string icon: "art/currency/" + name
+    readonly property string icon: "art/currency/" + name + (name === "letter" && !Display.rightToLeft ? "_latin" : "")
 
     width: 200
     height: 160
