@@ -15,7 +15,7 @@ Rectangle {
     border { color: Theme.brass; width: 4 }
 
     Label {
-        anchors { fill: parent; leftMargin: 16; rightMargin: 16 }
+        anchors { fill: parent; margins: wrap ? 10 : 0; leftMargin: 16; rightMargin: 16 }
         text: root.text
         size: wrap ? 38 : root.height * 0.56
         wrap: root.lines > 1
