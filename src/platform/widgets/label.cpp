@@ -22,6 +22,13 @@ void UsePersianDigits(QString& text)
     }
 }
 
+/// A verb's prefix is often typed as a word of its own, but a line must not end with it.
+void KeepVerbsWhole(QString& text)
+{
+    static const QRegularExpression Prefix(R"((?<!\S)(ن?می) )");
+    text.replace(Prefix, "\\1\u00A0");
+}
+
 /// All that the natural size of a label's text depends on.
 QString MeasureKey(const Label& label, double wrapWidth)
 {
@@ -81,8 +88,10 @@ std::unique_ptr<TextBlock> Label::LayOut(double scale) const
     std::vector spans =
         Plain() ? std::vector{Markup::Span{.Text = Text(), .Size = TextSize()}} : Markup::Parse(Text(), TextSize());
     if (Display::Instance()->RightToLeft() && !LatinDigits()) {
-        for (Markup::Span& span : spans)
+        for (Markup::Span& span : spans) {
             UsePersianDigits(span.Text);
+            KeepVerbsWhole(span.Text);
+        }
     }
     return std::make_unique<TextBlock>(spans, TextBlock::Style{.Families = Families(),
                                                                .Bold = Bold(),

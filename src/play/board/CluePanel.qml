@@ -65,7 +65,7 @@ Item {
             y: 26
             height: card.height - 72
             text: root.board.question
-            size: root.hasMedium ? 66 : 80
+            size: root.hasMedium ? 66 : Math.max(68, root.height / 5)
             lineHeight: 1.4
             bold: true
             wrap: true

@@ -40,7 +40,10 @@ Panel {
                 delay: 450
 
                 Picture { anchors { fill: parent; margins: -70 } source: "art/ornaments/glow" }
-                Picture { anchors.fill: parent; source: "art/rewards/puzzle_piece" }
+                Picture {
+                    anchors.fill: parent
+                    source: root.victory.letters.length > 0 ? "art/rewards/puzzle_piece" : "art/rewards/star"
+                }
             }
             Label {
                 anchors { fill: parent; margins: Theme.gap; rightMargin: piece.width + 80 }

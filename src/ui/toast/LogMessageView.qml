@@ -26,7 +26,7 @@ LogMessage {
         id: plate
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Display.safeTop + 260 - root.rise
+        y: Display.safeTop + Math.max(260, root.height / 10.5) - root.rise
         width: label.width + 140
         height: label.height + 76
         visible: root.isShown
