@@ -51,21 +51,23 @@ LevelReward {
             color: Theme.cream
             outline: Theme.night
         }
+        // Outside the chests' item, whose children are the chests alone.
+        Picture {
+            z: -1
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1450 - height / 2
+            width: 1700
+            height: width
+            visible: !root.selectEvent
+            opacity: 0.6
+            source: "art/ornaments/rays"
+        }
         Item {
             id: chests
 
             z: -1
             anchors.fill: parent
 
-            Picture {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 1450 - height / 2
-                width: 1700
-                height: width
-                visible: !root.selectEvent
-                opacity: 0.6
-                source: "art/ornaments/rays"
-            }
             Repeater {
                 model: 3
 
