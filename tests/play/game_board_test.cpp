@@ -9,6 +9,7 @@
 #include "play/ports/calendar_port.h"
 #include "play/ports/piggy_bank_port.h"
 #include "play/ports/word_guess_port.h"
+#include "play/store/game_store.h"
 #include "support/sandbox_test.h"
 
 namespace {
@@ -122,6 +123,21 @@ TEST_F(GameBoardTest, EachCoinOfAResumedRingRowIsPaidOnce)
     EXPECT_EQ(GameCenter::Coins.Get(), GameCenter::default_coins + 5);
 }
 
+TEST_F(GameBoardTest, TooFewRowsForRingsKeepTheRingsAndEverySelectionKeepsTheRowHeight)
+{
+    GameCenter::Rings = 4;
+    Open();
+    Wait(2s);
+    ASSERT_TRUE(GameBoard::Core->BoardLoaded());
+    EXPECT_EQ(GameCenter::Rings.Get(), 4);
+    EXPECT_FALSE(GameBoard::Core->Rows().front()->Ring);
+
+    const double rowHeight = GameBoard::Core->CellFloat();
+    for (int selection = 0; selection < 3; ++selection)
+        GameBoard::Core->NextQuestion();
+    EXPECT_EQ(GameBoard::Core->CellFloat(), rowHeight);
+}
+
 TEST_F(GameBoardTest, AForgottenPauseIsLifted)
 {
     Open();
@@ -175,6 +191,17 @@ TEST_F(GameBoardTest, AWordGuessIsReplayedAndWaitsForItsSubmitButton)
     Finger.Tap("key.backspace");
     EXPECT_FALSE(guess.CanSubmit);
     EXPECT_EQ(GameBoard::Core->Select()->Typed(), "کتا");
+}
+
+TEST_F(GameBoardTest, AWordGuessOfAnotherDayMarksNoKeys)
+{
+    auto& guess = Port<WordGuessPort>::Install<WordGuess>();
+    GameCenter::GameMode = GameMode::DailyPassword;
+    GameCenter::Store::SaveGame("DailyPassword57",
+                                R"({"ID":123456,"Level":39,"Rows":[{"Word":"مادر"}],"FilledKeys":"ژ"})");
+    Open();
+    EXPECT_THAT(guess.Replayed, testing::IsEmpty());
+    EXPECT_EQ(GameStore::Core->Store().FilledKeys, "");
 }
 
 } // namespace
