@@ -102,4 +102,17 @@ TEST(Board, ALateSoundStaysWithItsOwnClue)
     EXPECT_THAT(player.Events().Mentioning("sound", "sound_phone"), SizeIs(1));
 }
 
+TEST(Board, ALevelMissingFromItsChapterLeadsBackToTheLevelPage)
+{
+    Player player;
+    PutAtLevel(player, 6);
+    player.Set("LevelData", "7,1,7,7,1,7,6");
+    player.Launch();
+    SettleMenu(player);
+    EnterLevel(player);
+    player.Tap("board.failure.menu");
+    player.Until("level.play");
+    EXPECT_EQ(player.Get("LevelData"), "7,1,7,7,1,7,6");
+}
+
 } // namespace
