@@ -104,6 +104,26 @@ TEST_F(OverlaysTest, ACancelledTaskLeavesNothingBlocked)
     EXPECT_TRUE(MessageManager::IsOpen());
 }
 
+Task<> HoldAndFail()
+{
+    const Hold key = EscapeManager::Pause();
+    const Hold clicks = MessageManager::BlockClicks();
+    co_await Delay(100ms);
+    throw std::runtime_error("step failed");
+}
+
+TEST_F(OverlaysTest, AFailedTaskLeavesNothingBlocked)
+{
+    Show(R"(Button { objectName: "beneath" })");
+    HoldAndFail();
+    Wait(200ms);
+    EXPECT_TRUE(CanTap("beneath"));
+    Back();
+    EXPECT_TRUE(MessageManager::IsOpen());
+    EXPECT_EQ(Events().Mentioning("fault", "step failed").size(), 1);
+    Events().Clear();
+}
+
 TEST_F(OverlaysTest, TheCoverBlocksFromClosePageUntilStartPageEnds)
 {
     Show(R"(Button { objectName: "beneath" })");
