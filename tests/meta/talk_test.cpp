@@ -1,9 +1,13 @@
+#include "core/hub/game_center.h"
 #include "core/security/device_files.h"
+#include "meta/story/story_manager.h"
 #include "meta/story/talk_manager.h"
 #include "platform/data/prefs.h"
 #include "platform/data/resources.h"
 #include "platform/data/settings.h"
+#include "platform/device/app_events.h"
 #include "support/sandbox_test.h"
+#include "ui/back_key/escape_manager.h"
 
 namespace {
 
@@ -130,6 +134,26 @@ TEST_F(TalkTest, GoesOnPastBadNumbersAndRepeatsNoEventWhenReopened)
     EXPECT_EQ(Prefs::GetInt("tale"), 1000);
     EXPECT_FALSE(Teller->Check(3));
     EXPECT_TRUE(Teller->IsTalkFinished());
+}
+
+TEST_F(TalkTest, TheStoryKeyHoldsTheBackKeyOnlyWhileATalkIsTold)
+{
+    Ship(R"({"Story": [{"Talk": "only"}]})");
+    Show("StoryManager {}");
+    const auto pressStoryKey = [this](int level) {
+        GameCenter::Level = level;
+        emit AppEvents::Instance() -> KeyTyped("/");
+        Wait(300ms);
+    };
+
+    pressStoryKey(4);
+    EXPECT_FALSE(EscapeManager::IsPaused()) << "there is no story at this level";
+    pressStoryKey(3);
+    EXPECT_EQ(Teller->Talk()->Text(), "only");
+    EXPECT_TRUE(EscapeManager::IsPaused());
+    Teller->Talk()->Call();
+    Wait(100ms);
+    EXPECT_FALSE(EscapeManager::IsPaused());
 }
 
 } // namespace
