@@ -140,6 +140,29 @@ TEST(FriendGames, TheBuildingQuotaComesBackEachDayWithoutAnyWordBeingPlayed)
     EXPECT_EQ(player.TextOf("builder.reply"), "ظظظظ");
 }
 
+TEST(FriendGames, ADayThatTurnsDuringAChallengeMovesTheSeriesOnOnce)
+{
+    Player player({.Now = GuessDay});
+    PutAtWordGuess(player);
+    player.Set("DailyPasswordLevel", R"({"Level": 4, "WinUpdate": 14030705, "NextDay": 14030706, "IsVictory": true,
+                                         "IsClosed": true, "Completed": 1, "BeginGame": "2024/09/26 09:00:00"})");
+    player.Set("DailyPasswordLevel3", DumpJson({{"FriendsCode", "START3"}}));
+    LaunchToHub(player);
+    player.Tap("guess.list");
+    player.Tap("friends.START3.play");
+    Answer(player, "نام چالش");
+    AwaitBoard(player);
+
+    player.World("now", "2024-09-27T08:00:00");
+    player.Do("solve");
+    ReturnToHub(player);
+    SettleMenu(player);
+    player.Tap("menu.home");
+    TurnToHub(player);
+    EXPECT_EQ(player.GetRecord("DailyPasswordLevel")["Level"], 5);
+    EXPECT_EQ(CountEvents(player, "NEXT_DAY"), 1);
+}
+
 TEST(FriendGames, AFullListTakesNoNewChallengeButPlaysItsOwn)
 {
     Player player({.Now = GuessDay});
