@@ -163,6 +163,25 @@ TEST(FriendGames, ADayThatTurnsDuringAChallengeMovesTheSeriesOnOnce)
     EXPECT_EQ(CountEvents(player, "NEXT_DAY"), 1);
 }
 
+TEST(FriendGames, ARowOfTheListTakesTheLookOfEachChallengeItShows)
+{
+    Player player({.Now = GuessDay});
+    PutAtWordGuess(player);
+    player.Set("DailyPasswordLevel1",
+               DumpJson({{"FriendsCode", "START1"}, {"Lost", 1}, {"IsLost", true}, {"IsClosed", true}}));
+    player.Set("DailyPasswordLevel3", DumpJson({{"FriendsCode", "START3"}}));
+    LaunchToHub(player);
+    player.Tap("guess.list");
+    player.Until("friends.START3.play");
+    EXPECT_EQ(player.TextOf("friends.START1.play"), "<color=#FF9999>باخـت</color>");
+
+    player.Tap("friends.START1.delete");
+    Answer(player, "تایید حذف", "dialog.cancel");
+    Answer(player, "بازی حذف شد!");
+    player.Until("friends.START3.play");
+    EXPECT_EQ(player.TextOf("friends.START3.play"), "شـروع");
+}
+
 TEST(FriendGames, AFullListTakesNoNewChallengeButPlaysItsOwn)
 {
     Player player({.Now = GuessDay});
