@@ -125,6 +125,15 @@ TEST(AdsJourney, InterstitialsUntilThePlayerBuysSomething)
     EXPECT_FALSE(LeavingALevelShowsAnAd(player));
     EXPECT_FALSE(LeavingALevelShowsAnAd(player));
     EXPECT_FALSE(ComingBackShowsAnAd(player));
+
+    // The first menu of the next run already knows that the player has paid.
+    player.Restart();
+    ConfigureAds(player, {{"BannerLimitNumber", 2}});
+    StartAtMenu(player, 10);
+    player.Wait(10s);
+    EXPECT_FALSE(ComingBackShowsAnAd(player));
+    EXPECT_FALSE(LeavingALevelShowsAnAd(player));
+    EXPECT_FALSE(LeavingALevelShowsAnAd(player));
 }
 
 TEST(AdsJourney, TheNativeAdUnderTheSettings)
