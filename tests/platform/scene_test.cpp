@@ -133,4 +133,19 @@ TEST_F(Components, ANumberFieldTakesPersianDigitsAndNoLetters)
     EXPECT_EQ(field->property("text").toString(), "129");
 }
 
+TEST_F(Components, AKeyTypedIntoAFieldIsNoCommand)
+{
+    QQuickItem* field = Show("TextField { objectName: 'code' }");
+    QStringList commands;
+    const QObject listener;
+    QObject::connect(AppEvents::Instance(), &AppEvents::KeyTyped, &listener,
+                     [&commands](const QString& key) { commands << key; });
+    Finger.Input("code", "ur");
+    EXPECT_THAT(commands, testing::IsEmpty());
+
+    field->setVisible(false);
+    Finger.Press(Qt::Key_R, "r");
+    EXPECT_THAT(commands, testing::ElementsAre("r"));
+}
+
 } // namespace
