@@ -1,5 +1,6 @@
 #include "core/hub/game_center.h"
 #include "platform/data/prefs.h"
+#include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_billing.h"
 #include "platform/desktop/simulated_store.h"
 #include "platform/device/device.h"
@@ -42,6 +43,7 @@ protected:
     Payments()
     {
         Port<BillingPort>::Install<Desktop::DesktopBilling>();
+        Desktop::InstallAnalytics();
         Services = Show("Item { PaymentIABEventListener {} PaymentsManager {} }");
         Game::MyGame::PaymentCallback::Init();
         Wait(100ms);
@@ -85,6 +87,12 @@ TEST_F(Payments, WhatHasNoGoodsIsNeitherGrantedNorConsumed)
     EXPECT_EQ(CoinsGained(), 400);
     EXPECT_THAT(TheStore::Owned(), SizeIs(2));
     EXPECT_EQ(PurchaseHistory::TotalPayments(), 1);
+    // Each brings up the payment-error dialog, and the offer also tells why.
+    const auto shopEvents = [this](const char* name) {
+        return Events().Matching("analytics", {{"service", "first"}, {"name", name}});
+    };
+    EXPECT_THAT(shopEvents("ERRORPAYMENT"), SizeIs(2));
+    EXPECT_THAT(shopEvents("PAYMENT_ERROR_P_31_NO BUNDLE"), SizeIs(1));
 }
 
 TEST_F(Payments, OnlyAPaidPurchaseIsGrantedAndOnlyOnce)
