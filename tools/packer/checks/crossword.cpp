@@ -11,6 +11,22 @@ constexpr qsizetype ShortestAnswer = 2;
 constexpr qsizetype NarrowestBoard = 4;
 constexpr qsizetype WidestBoard = 16;
 
+/// The words of a text as they are typed: a half-space parts words, and a mark such as a hamza above is dropped.
+QStringList TypedWords(const QString& text)
+{
+    QStringList words{QString()};
+    for (const QChar letter : text)
+        if (letter.isLetterOrNumber())
+            words.last() += letter;
+        else if (!letter.isMark() && !words.last().isEmpty())
+            words.append(QString());
+    if (words.last().isEmpty())
+        words.removeLast();
+    for (QString& word : words)
+        word = Normalise(word).toUpper();
+    return words;
+}
+
 } // namespace
 
 PuzzleChecker::PuzzleChecker(Inspection& inspection, const QString& keyboardFile, Media media)
@@ -32,6 +48,16 @@ qsizetype PuzzleChecker::CheckAnswer(const Json& row, const QString& place)
     return answer.size();
 }
 
+void PuzzleChecker::CheckClue(const QString& clue, const Json& row, const QString& place)
+{
+    const QStringList words = TypedWords(clue);
+    const QStringList answer = TypedWords(TextAt(row, "Reply"));
+    bool holds = false;
+    for (qsizetype first = 0; !answer.isEmpty() && first + answer.size() <= words.size(); ++first)
+        holds = holds || words.mid(first, answer.size()) == answer;
+    inspection_.Require(!holds, place, "the clue holds its answer");
+}
+
 void PuzzleChecker::CheckCrossword(const Json& level, std::size_t fewestRows, const QString& place)
 {
     const Json& rows = level.at("Question");
@@ -41,6 +67,7 @@ void PuzzleChecker::CheckCrossword(const Json& level, std::size_t fewestRows, co
     for (int number = 1; const Json& row : rows) {
         const QString rowPlace = place + ", row " + QString::number(number++);
         width = std::max(width, CheckAnswer(row, rowPlace));
+        CheckClue(TextAt(row, "Text"), row, rowPlace);
         if (const QString asset = TextAt(row, "Asset"); !asset.isEmpty())
             CheckAsset(asset, rowPlace);
         else

@@ -20,6 +20,8 @@ public:
 
     /// Returns the number of cells that the answer takes.
     qsizetype CheckAnswer(const Json& row, const QString& place);
+    /// A clue must not hold its answer, not even as a part of a word joined by a half-space.
+    void CheckClue(const QString& clue, const Json& row, const QString& place);
     void CheckCrossword(const Json& level, std::size_t fewestRows, const QString& place);
     /// Lets the answers seen so far come again.
     void ForgetAnswers() { firstUses_.clear(); }

@@ -15,6 +15,7 @@ void CheckWords(Inspection& inspection, const QString& file)
         for (int number = 1; const Json& word : words) {
             const QString place = file + QString(", word %1").arg(number++);
             const qsizetype length = checker.CheckAnswer(word, place);
+            checker.CheckClue(TextAt(word, "Question"), word, place);
             inspection.Require(length >= ShortestWord && length <= LongestWord, place,
                                QString("is not in the word list, which takes %1 to %2 letters")
                                    .arg(ShortestWord)
