@@ -97,8 +97,9 @@ Pressable {
         id: pointer
 
         objectName: root.cell.current ? "bonus.hand" : ""
-        x: parent.width / 2 - 10
-        y: parent.height - 110
+        // Off the amounts, which sit in the middle of the cell.
+        x: parent.width - 165
+        y: parent.height - 100
         width: 184
         height: 230
         rotation: -20
