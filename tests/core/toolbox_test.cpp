@@ -28,6 +28,16 @@ TEST(Toolbox, ValidatesWhatThePlayerTypes)
     }
 }
 
+using TypedText = SandboxTest;
+
+TEST_F(TypedText, StaysOutOfTheLog)
+{
+    const QString purchaseId = "GPA.3345-1021";
+    for (auto* accepts : {IsNumber, IsEmail, IsGift, IsNickName})
+        accepts(purchaseId);
+    EXPECT_THAT(Events().Mentioning("log", purchaseId), testing::IsEmpty());
+}
+
 TEST(Toolbox, TurnsAPriceTextIntoTomans)
 {
     const qint64 rials = GetNumbers(ConvertPersianDigitsToEnglish("۱۲,٣٤5,۶۷۰ ریال")).toLongLong();
