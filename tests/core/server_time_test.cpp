@@ -62,6 +62,16 @@ TEST_F(ServerTimeTest, ChangesNothingUnlessTheLocalTimeReads)
         EXPECT_FALSE(Clock.SuccessGetTime()) << local;
         EXPECT_EQ(Clock.GetLocalNow().Year(), 2025);
     }
+
+    Answer("2031-01-01 06:30:00", "2031-01-01 10:00:00");
+    Await(Clock.GetServerTime());
+    int calls = 0;
+    Clock.CallbackConnected = [&calls](DateTime) { ++calls; };
+    Answer("2030-01-01 06:30:00", "soon");
+    Await(Clock.GetServerTime());
+    Clock.CallbackConnected = nullptr;
+    EXPECT_EQ(Clock.GetLocalNow().Year(), 2031);
+    EXPECT_EQ(calls, 0) << "a reply without a readable local time is no news";
 }
 
 } // namespace

@@ -103,22 +103,23 @@ Task<> ServerTime::GetServerTime()
         Log::Error("Empty or invalid time response from server.");
         co_return;
     }
-    Synchronise(reply->UtcTime, reply->LocalTime);
-    if (successGetTime_ && CallbackConnected)
+    // A reply whose local time does not read tells nothing new, even once a basis is set.
+    if (Synchronise(reply->UtcTime, reply->LocalTime) && CallbackConnected)
         CallbackConnected(GetLocalNow());
 }
 
-void ServerTime::Synchronise(const QString& utcText, const QString& localText)
+bool ServerTime::Synchronise(const QString& utcText, const QString& localText)
 {
     const std::optional<DateTime> local = ParseExactly(localText);
     if (!local)
-        return;
+        return false;
     myServerTime_ = ParseExactly(utcText).value_or(GetUTCNow());
     myServerTimeLocal_ = *local;
     clientSyncTime_ = FrameClock::RealTime();
     sinceSync_ = {};
     successGetTime_ = true;
     Log::Info("Time received and set from server: " + local->ToString(WireFormat));
+    return true;
 }
 
 void ServerTime::RefreshServerTime()

@@ -28,7 +28,8 @@ private:
     ServerTime() = default;
 
     Task<> Tick();
-    void Synchronise(const QString& utcText, const QString& localText);
+    /// False, and nothing changed, unless the local time reads.
+    bool Synchronise(const QString& utcText, const QString& localText);
 
     DateTime myServerTime_;
     DateTime myServerTimeLocal_;
