@@ -101,8 +101,8 @@ TEST_P(BadServers, TheGameGoesOnAndKeepsWhatItHad)
     wanderer.ReachMenu();
 
     EXPECT_THAT(player.Events().Mentioning("request", endpoint.Path), testing::Not(testing::IsEmpty()));
-    // Only a day that could be played may have been paid for.
-    const bool mayHavePaid = !player.Events().Mentioning("analytics", "START_PAST_LEVEL").empty();
+    // Only an unlocked day may have been paid for; it stays unlocked when its download fails.
+    const bool mayHavePaid = !player.Events().Mentioning("analytics", "UNLOCK_BY_COIN").empty();
     EXPECT_GE(player.Get("Coins"), endpoint.Errand == "shop" ? 1500 : mayHavePaid ? 450 : 500);
     EXPECT_GE(player.Get("LevelData").get<QString>().section(u',', 0, 0).toInt(), endpoint.Level);
     player.Quit();
