@@ -1,4 +1,6 @@
+#include "core/security/security.h"
 #include "journeys/setups.h"
+#include "platform/data/files.h"
 
 namespace {
 
@@ -22,11 +24,18 @@ TEST(LanguageJourney, AnIranianStoreGoesStraightToPersian)
 {
     Player player;
     LaunchAbroad(player, "Bazaar");
-    player.UntilScene("language");
+    player.Wait(450ms);
+    EXPECT_EQ(player.Scene(), "language");
     EXPECT_FALSE(player.Sees("language.persian"));
-    player.Wait(600ms);
+    player.Wait(150ms);
     EXPECT_EQ(player.Scene(), "menu");
     EXPECT_EQ(player.Get("EnglishContent"), 1);
+
+    const auto clientId = player.Get("GameClinetId").get<QString>();
+    player.Quit();
+    const QByteArray profile = Platform::ReadFile(player.DataFolder() + "/database.bytes").value();
+    const Json keys = ParseJson(Game::Utility::Security::DecryptData(clientId, profile).value()).value();
+    EXPECT_FALSE(keys.contains("EnglishContent")) << "the choice belongs to the device";
 }
 
 TEST(LanguageJourney, EnglishIsAskedAgainAndPersianIsRemembered)
