@@ -1,10 +1,20 @@
 #include "ui/buttons/drag_threshold.h"
 
+#include "platform/device/log.h"
 #include "platform/scene/display.h"
 
 #include <QGuiApplication>
 #include <QLineF>
 #include <QStyleHints>
+
+namespace {
+
+QString TextOf(QPointF position)
+{
+    return QString("(%1, %2)").arg(position.x(), 0, 'f', 1).arg(position.y(), 0, 'f', 1);
+}
+
+} // namespace
 
 void CustomButtonDragThreshold::OnCreated()
 {
@@ -17,12 +27,23 @@ bool CustomButtonDragThreshold::eventFilter(QObject* /*watched*/, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         startPosition_ = pointer->scenePosition();
         dragOccurred_ = false;
-    } else if (event->type() == QEvent::MouseMove) {
-        dragOccurred_ |= QLineF(startPosition_, pointer->scenePosition()).length() > DragThreshold();
-    } else if (event->type() == QEvent::MouseButtonRelease && dragOccurred_) {
-        // Not sooner: the list sees the drag only for as long as the button holds the pointer.
-        Button()->ungrabMouse();
-        return true;
+        Platform::Log::Info(
+            QString("[CustomButtonDragThreshold] PointerDown در موقعیت: %1").arg(TextOf(startPosition_)));
+    } else if (event->type() == QEvent::MouseMove && !dragOccurred_) {
+        dragOccurred_ = QLineF(startPosition_, pointer->scenePosition()).length() > DragThreshold();
+        if (dragOccurred_)
+            Platform::Log::Info("[CustomButtonDragThreshold] آستانه Drag رد شد.");
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        Platform::Log::Info(QString("[CustomButtonDragThreshold] PointerUp رخ داد. DragOccurred: ") +
+                            (dragOccurred_ ? "True" : "False"));
+        Platform::Log::Info(dragOccurred_
+                                ? "[CustomButtonDragThreshold] حرکت از آستانه بیشتر بود، کلیک دکمه فعال نشد."
+                                : "[CustomButtonDragThreshold] حرکت زیر آستانه بود، فعال کردن کلیک دکمه.");
+        if (dragOccurred_) {
+            // Not sooner: the list sees the drag only for as long as the button holds the pointer.
+            Button()->ungrabMouse();
+            return true;
+        }
     }
     return false;
 }
