@@ -15,6 +15,13 @@ SandboxTest::~SandboxTest()
     EXPECT_THAT(Events().Matching("fault"), testing::IsEmpty());
 }
 
+void SandboxTest::UseScenes(std::vector<Platform::SceneEntry> scenes)
+{
+    if (stage_)
+        throw std::logic_error("The stage has been made");
+    stage_.emplace(Box.Window(), std::move(scenes));
+}
+
 QQuickItem* SandboxTest::Show(const QString& qml)
 {
     if (!stage_)

@@ -27,6 +27,9 @@ protected:
         return task.await_resume();
     }
 
+    /// Gives the canvas these scenes, by build index; before the first `Show`.
+    void UseScenes(std::vector<Platform::SceneEntry> scenes);
+
     /// Puts QML on the canvas and starts its components. QtQuick and every layer are imported.
     QQuickItem* Show(const QString& qml);
 

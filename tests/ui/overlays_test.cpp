@@ -1,5 +1,8 @@
+#include "platform/data/files.h"
+#include "platform/scene/scenes.h"
 #include "ui/back_key/escape_manager.h"
 #include "ui/curtain/game_loading.h"
+#include "ui/pages/page_fade.h"
 #include "ui/shell_test.h"
 
 namespace {
@@ -132,6 +135,49 @@ TEST_F(OverlaysTest, TheCoverBlocksFromClosePageUntilStartPageEnds)
     EXPECT_FALSE(CanTap("beneath"));
     Await(MessageManager::StartPage(), 1050ms);
     EXPECT_TRUE(CanTap("beneath"));
+}
+
+struct SceneFolder {
+    QTemporaryDir Scenes;
+};
+
+/// Three empty scenes, the first of them loaded.
+class SceneChangeTest : private SceneFolder, public ShellTest {
+protected:
+    SceneChangeTest() : ShellTest(EmptyScenes(Scenes.path()))
+    {
+        Platform::Scenes::Core->Load(0);
+        Wait(100ms);
+    }
+
+    static std::vector<Platform::SceneEntry> EmptyScenes(const QString& folder)
+    {
+        std::vector<Platform::SceneEntry> scenes;
+        for (const QString name : {"first", "second", "third"}) {
+            const QString file = folder + "/" + name + ".qml";
+            Platform::ReplaceFile(file, "import QtQuick\nItem {}\n");
+            scenes.push_back({.Name = name, .Source = QUrl::fromLocalFile(file)});
+        }
+        return scenes;
+    }
+};
+
+TEST_F(SceneChangeTest, ARequestWhileAChangeIsPendingIsIgnored)
+{
+    using Platform::Scenes;
+    MessageManager::NextPage();
+    MessageManager::NextPage();
+    PageFade::NextScene();
+    Wait(3s);
+    EXPECT_EQ(Scenes::Core->ActiveName(), "second");
+    EXPECT_EQ(Scenes::Core->LoadCount(), 2);
+
+    PageFade::NextSceneCustomize(1);
+    PageFade::NextSceneCustomize(1);
+    MessageManager::PreviousPage();
+    Wait(3s);
+    EXPECT_EQ(Scenes::Core->ActiveName(), "third");
+    EXPECT_EQ(Scenes::Core->LoadCount(), 3);
 }
 
 } // namespace

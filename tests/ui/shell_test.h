@@ -8,8 +8,13 @@
 /// The shell over an otherwise empty menu scene.
 class ShellTest : public SandboxTest {
 protected:
-    ShellTest()
+    ShellTest() : ShellTest(std::vector<Platform::SceneEntry>()) {}
+
+    /// Over these scenes, of which none is loaded yet.
+    explicit ShellTest(std::vector<Platform::SceneEntry> scenes)
     {
+        if (!scenes.empty())
+            UseScenes(std::move(scenes));
         Game::Localization::Font::Assets::Load().Install();
         Show("Scene { z: 100; EscapeManager {} MessageManagerView {} }");
     }
