@@ -39,6 +39,7 @@ TEST(CloudJourney, ABadAddressIsAskedAgainAndNoMailIsSent)
     StartAtMenu(player, 3);
     SendAddress(player, "abc");
     player.Until("curtain");
+    EXPECT_TRUE(player.SeesText("کمی صبر کنید…")) << "the font set is installed";
     player.UntilText("ایمیل صحیح وارد نشده!");
     player.Wait(3s);
     EXPECT_FALSE(player.Sees("toast.text"));
