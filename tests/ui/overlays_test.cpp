@@ -180,4 +180,22 @@ TEST_F(SceneChangeTest, ARequestWhileAChangeIsPendingIsIgnored)
     EXPECT_EQ(Scenes::Core->LoadCount(), 3);
 }
 
+TEST_F(SceneChangeTest, OnlyAChangeToAnotherSceneBlocksTheBackKey)
+{
+    MessageManager::RestartPage();
+    Wait(200ms);
+    Back();
+    EXPECT_TRUE(MessageManager::IsOpen());
+    Back();
+    Wait(3s);
+
+    MessageManager::NextPage();
+    Wait(200ms);
+    Back();
+    EXPECT_FALSE(MessageManager::IsOpen());
+    Wait(3s);
+    Back();
+    EXPECT_TRUE(MessageManager::IsOpen());
+}
+
 } // namespace
