@@ -21,8 +21,9 @@ QStringList WaysOut(const Screen& screen)
     static const QRegularExpression Exits(
         R"(^(\w+\.(home|menu)|board\.failure\.menu|level\.pause|terms\.(accept|start)|language\.persian)$)");
     QStringList ways = Dismissals(screen);
-    // A level asks before it is left.
-    if (screen.Scene == "level" && screen.Tappable.contains("dialog.verify"))
+    // A level asks before it is left; the menu's question whether to quit the game can outlive the menu.
+    static const QString Quit = "تایید خروج";
+    if (screen.Scene == "level" && screen.Tappable.contains("dialog.verify") && screen.DialogTitle != Quit)
         ways << "dialog.verify";
     const QStringList exits = screen.Tappable.filter(Exits);
     return exits.isEmpty() ? ways : exits + ways;
@@ -68,6 +69,8 @@ Screen Wanderer::Look()
     Screen screen{.Scene = seen["scene"].get<QString>()};
     for (const Json& item : seen["items"]) {
         screen.Visible << item["name"].get<QString>();
+        if (screen.Visible.last() == "dialog.title")
+            screen.DialogTitle = item["text"].get<QString>();
         if (item["tappable"] == true)
             screen.Tappable << screen.Visible.last();
     }

@@ -23,6 +23,7 @@ struct Screen {
     QString Scene;
     QStringList Visible;
     QStringList Tappable;
+    QString DialogTitle;
 
     bool IsBusy() const { return Visible.contains("menu.busy") || Visible.contains("cover"); }
 };
