@@ -71,6 +71,7 @@ std::optional<Record> FromJson(const QString& text)
             return json->get<Record>();
     } catch (const Json::exception&) {
         // The message may quote the text, which is not for the log.
+        return std::nullopt;
     }
     return std::nullopt;
 }
