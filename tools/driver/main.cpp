@@ -48,7 +48,7 @@ int main(int argc, char** argv)
         Driver driver(ReadOptions());
         for (std::string line; std::getline(std::cin, line);) {
             if (!line.empty())
-                std::cout << DumpJson(driver.Run(QString::fromStdString(line))).toStdString() << std::endl;
+                std::cout << DumpJson(driver.Run(QString::fromStdString(line))).toStdString() << '\n' << std::flush;
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

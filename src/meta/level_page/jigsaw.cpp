@@ -35,6 +35,7 @@ std::vector<QRectF> Cells(QSizeF size, int count)
 
     const std::vector<QRectF> inRows = RowsOfCells(size, count);
     std::vector<QRectF> cells;
+    cells.reserve(count);
     for (int piece = 0; piece < count; ++piece)
         cells.push_back(inRows[(piece + 1) * stride % count]);
     return cells;

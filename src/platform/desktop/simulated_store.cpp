@@ -112,7 +112,7 @@ std::optional<StorePurchase> Consume(const QString& sku, const QString& token)
     const auto found = std::ranges::find(owned, token, &StorePurchase::Token);
     if (found == owned.end() || found->ProductId != sku)
         return std::nullopt;
-    const OwnedPurchase purchase = *found;
+    OwnedPurchase purchase = std::move(*found);
     owned.erase(found);
     return Save(owned) ? std::optional<StorePurchase>(purchase) : std::nullopt;
 }

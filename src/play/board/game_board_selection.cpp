@@ -65,6 +65,7 @@ void GameBoard::PreviousQuestion()
 std::vector<bool> GameBoard::Completions() const
 {
     std::vector<bool> completions;
+    completions.reserve(rows_.size());
     for (const BlockLetter* row : rows_)
         completions.push_back(row->Completion);
     return completions;
