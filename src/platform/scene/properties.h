@@ -30,6 +30,10 @@ private:                                                                        
 /// An object that the QML hands to the component: `Name()`. A scene that forgets it fails to load, naming it.
 #define REFERENCE(Type, Name, name)                                                                                \
     Q_PROPERTY(Type* name READ Name WRITE Set##Name NOTIFY name##Changed REQUIRED FINAL)                           \
+    REFERENCE_MEMBERS(Type, Name, name)
+
+/// What `REFERENCE` and `OPTIONAL_REFERENCE` share beside their property.
+#define REFERENCE_MEMBERS(Type, Name, name)                                                                        \
 public:                                                                                                            \
     Type* Name() const                                                                                             \
     {                                                                                                              \
