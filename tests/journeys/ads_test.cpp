@@ -107,12 +107,18 @@ TEST(AdsJourney, AVideoForAHintCountsOnlyWhenWatched)
     EXPECT_THAT(player.Get("GameVideoAdsLimit").get<std::string>(), testing::MatchesRegex(".* 15:00:(1.|20)"));
 }
 
-TEST(AdsJourney, InterstitialsUntilThePlayerBuysSomething)
+/// At the menu of level 10, with interstitials configured, once the start-up has settled.
+void StartWithInterstitials(Player& player)
 {
-    Player player;
     ConfigureAds(player, {{"BannerLimitNumber", 2}});
     StartAtMenu(player, 10);
     player.Wait(10s);
+}
+
+TEST(AdsJourney, InterstitialsUntilThePlayerBuysSomething)
+{
+    Player player;
+    StartWithInterstitials(player);
     EXPECT_FALSE(LeavingALevelShowsAnAd(player));
     EXPECT_TRUE(LeavingALevelShowsAnAd(player));
     EXPECT_TRUE(ComingBackShowsAnAd(player));
@@ -128,9 +134,7 @@ TEST(AdsJourney, InterstitialsUntilThePlayerBuysSomething)
 
     // The first menu of the next run already knows that the player has paid.
     player.Restart();
-    ConfigureAds(player, {{"BannerLimitNumber", 2}});
-    StartAtMenu(player, 10);
-    player.Wait(10s);
+    StartWithInterstitials(player);
     EXPECT_FALSE(ComingBackShowsAnAd(player));
     EXPECT_FALSE(LeavingALevelShowsAnAd(player));
     EXPECT_FALSE(LeavingALevelShowsAnAd(player));

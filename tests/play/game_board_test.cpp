@@ -60,6 +60,18 @@ protected:
         GameCenter::GameMode = GameMode::DailyGame;
     }
 
+    /// Opens today's word guess (day 40) over a stored round of the day `storedDay`: one guess and one marked key.
+    const WordGuess& OpenWordGuessOver(int storedDay)
+    {
+        auto& guess = Port<WordGuessPort>::Install<WordGuess>();
+        GameCenter::GameMode = GameMode::DailyPassword;
+        GameCenter::Store::SaveGame(
+            "DailyPassword57",
+            QString(R"({"ID":123456,"Level":%1,"Rows":[{"Word":"مادر"}],"FilledKeys":"ژ"})").arg(storedDay));
+        Open();
+        return guess;
+    }
+
     QQuickItem* Open()
     {
         QQuickItem* scene = Show("Scene { GameBoardView {} GameEffectView {} }");
@@ -176,11 +188,7 @@ TEST_F(GameBoardTest, TheEighthWrongRowIsReportedOnceAMinute)
 
 TEST_F(GameBoardTest, AWordGuessIsReplayedAndWaitsForItsSubmitButton)
 {
-    auto& guess = Port<WordGuessPort>::Install<WordGuess>();
-    GameCenter::GameMode = GameMode::DailyPassword;
-    GameCenter::Store::SaveGame("DailyPassword57",
-                                R"({"ID":123456,"Level":40,"Rows":[{"Word":"مادر"}],"FilledKeys":"ژ"})");
-    Open();
+    const WordGuess& guess = OpenWordGuessOver(40);
     EXPECT_THAT(guess.Replayed, ElementsAre("مادر", "ژ"));
     EXPECT_EQ(GameBoard::Core->QuestionId(), 1);
 
@@ -195,11 +203,7 @@ TEST_F(GameBoardTest, AWordGuessIsReplayedAndWaitsForItsSubmitButton)
 
 TEST_F(GameBoardTest, AWordGuessOfAnotherDayMarksNoKeys)
 {
-    auto& guess = Port<WordGuessPort>::Install<WordGuess>();
-    GameCenter::GameMode = GameMode::DailyPassword;
-    GameCenter::Store::SaveGame("DailyPassword57",
-                                R"({"ID":123456,"Level":39,"Rows":[{"Word":"مادر"}],"FilledKeys":"ژ"})");
-    Open();
+    const WordGuess& guess = OpenWordGuessOver(39);
     EXPECT_THAT(guess.Replayed, testing::IsEmpty());
     EXPECT_EQ(GameStore::Core->Store().FilledKeys, "");
 }
