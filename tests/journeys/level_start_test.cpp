@@ -152,6 +152,8 @@ TEST(LevelStart, ALessonShowsOnceAndTipsFollowWrongRows)
         player.Until("hint.free");
         player.Wait(1500ms);
         EXPECT_EQ(player.Sees("tip.video"), level == 6);
+        player.Wait(7s);
+        EXPECT_FALSE(player.Sees("tip.video")) << "A tip goes by itself after a while";
     }
 }
 

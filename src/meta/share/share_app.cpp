@@ -1,12 +1,12 @@
 #include "meta/share/share_app.h"
 
+#include "core/utility/screenshot.h"
 #include "platform/data/files.h"
 #include "platform/data/prefs.h"
 #include "platform/data/resources.h"
 #include "platform/device/device.h"
 #include "platform/device/log.h"
 #include "platform/device/port.h"
-#include "platform/scene/display.h"
 #include "platform/time/wait.h"
 
 #include <QBuffer>
@@ -27,7 +27,7 @@ QString PictureFile(const QString& name)
 std::optional<QByteArray> CaptureAsPng()
 {
     QBuffer png;
-    if (!Display::Instance()->Capture().convertToFormat(QImage::Format_RGB888).save(&png, "PNG"))
+    if (!Game::Utility::TakeScreenshot(1).save(&png, "PNG"))
         return std::nullopt;
     return png.data();
 }

@@ -11,6 +11,7 @@ Inset {
     property alias text: input.text
     property alias maximumLength: input.maximumLength
     property string placeholder
+    readonly property alias holder: holder
     property var families: ["Noto Sans Arabic", "Noto Sans"]
     property int contentType: TextField.Standard
 
@@ -28,6 +29,8 @@ Inset {
     onVisibleChanged: if (!visible) input.focus = false
 
     Label {
+        id: holder
+
         anchors.fill: input
         visible: input.text === ""
         text: root.placeholder

@@ -1,5 +1,6 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Core
 import Velmorinta.Play
 
 // A speech bubble at a control. It holds nothing up, and goes when it is tapped or after a while.
@@ -59,11 +60,17 @@ TutorialRow {
             color: Theme.cream
         }
     }
-    SequentialAnimation {
+    NumberAnimation {
         running: root.visible
-
-        NumberAnimation { target: bubble; property: "scale"; from: 0; to: 1; duration: 350; easing.type: Easing.OutBack }
-        PauseAnimation { duration: 7000 }
-        ScriptAction { script: root.teacher.NormalClose(root) }
+        target: bubble
+        property: "scale"
+        from: 0
+        to: 1
+        duration: 350
+        easing.type: Easing.OutBack
+    }
+    TimeEvent {
+        millisecondsDelay: 7350
+        onEvents: root.teacher.NormalClose(root)
     }
 }

@@ -17,6 +17,9 @@ BuildGameFriends {
 
     anchors.fill: parent
     panel: window
+    nameHolder: nameField.holder
+    questionHolder: questionField.holder
+    replyHolder: replyField.holder
 
     ClosableWindow {
         id: window
@@ -42,7 +45,6 @@ BuildGameFriends {
 
                     objectName: "builder.name"
                     width: parent.width
-                    placeholder: "اسم چالش را وارد کنید..."
                     text: root.name
                     onEdited: root.name = nameField.text
                 }
@@ -52,7 +54,6 @@ BuildGameFriends {
 
                     objectName: "builder.question"
                     width: parent.width
-                    placeholder: "سوال یا راهنمای معما را  وارد کنید..."
                     text: root.question
                     onEdited: root.question = questionField.text
                 }
@@ -62,7 +63,6 @@ BuildGameFriends {
 
                     objectName: "builder.reply"
                     width: parent.width
-                    placeholder: "معمای چالش را وارد کنید..."
                     text: root.reply
                     onEdited: root.reply = replyField.text
                 }

@@ -1,6 +1,7 @@
 #include "daily/word_guess/friends/build_game_friends.h"
 
 #include "core/hub/game_center.h"
+#include "core/hub/text_correction.h"
 #include "core/time/game_time.h"
 #include "daily/word_guess/daily_password_manager.h"
 #include "daily/word_guess/records/word_list.h"
@@ -68,9 +69,14 @@ void BuildGameFriends::Open()
 
 void BuildGameFriends::Restart()
 {
+    using WordGame::GameCenter::Language::TextCorrection;
+
     SetName({});
     SetQuestion({});
     SetReply({});
+    TextCorrection(NameHolder(), "اسم چالش را وارد کنید...");
+    TextCorrection(QuestionHolder(), "سوال یا راهنمای معما را  وارد کنید...");
+    TextCorrection(ReplyHolder(), "معمای چالش را وارد کنید...");
 }
 
 void BuildGameFriends::BoxWrite()

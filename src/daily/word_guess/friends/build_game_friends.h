@@ -2,6 +2,7 @@
 
 #include "daily/word_guess/friends/challenge_rules.h"
 #include "platform/scene/scene_component.h"
+#include "platform/widgets/label.h"
 
 namespace NewGame::DailyGame::Password {
 
@@ -19,6 +20,10 @@ class BuildGameFriends : public SceneComponent {
     PUBLISHED(QString, BuildNumber, buildNumber)
 
     REFERENCE(QQuickItem, Panel, panel)
+    // The fields' placeholders, which the form writes itself.
+    REFERENCE(Platform::Label, NameHolder, nameHolder)
+    REFERENCE(Platform::Label, QuestionHolder, questionHolder)
+    REFERENCE(Platform::Label, ReplyHolder, replyHolder)
 
 public:
     // The daily quota.
