@@ -19,7 +19,8 @@ TalkManager {
             id: line
 
             anchors.fill: parent
-            onVisibleChanged: if (visible) Sounds.Play("TALK")
+
+            AudioScript { audioClip: ["sound/TALK"]; startTimer: 0 }
 
             Speech {
                 speaker: line.speaker

@@ -46,7 +46,8 @@ GameOffer {
         id: window
 
         objectName: "offer"
-        onVisibleChanged: if (visible) Sounds.Play("OFFER_OPEN")
+
+        AudioScript { audioClip: ["sound/OFFER_OPEN"]; startTimer: 0 }
 
         Panel {
             id: sheet
