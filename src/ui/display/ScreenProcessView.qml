@@ -24,21 +24,13 @@ ScreenProcess {
         color: root.uiColor
         latinDigits: true
     }
-    ShowFPS {
-        id: meter
+    ShowFPSView {
+        id: rate
 
         visible: root.displayFPS
-
-        Label {
-            id: rate
-
-            y: root.displayUI ? (root.fontSize + 30) * root.pixel : 0
-            width: root.width
-            text: meter.text
-            size: Math.max(1, (root.fontSize - 20) * root.pixel + root.height / 50)
-            align: root.alignment
-            color: root.uiColor
-            latinDigits: true
-        }
+        lineY: root.displayUI ? (root.fontSize + 30) * root.pixel : 0
+        size: Math.max(1, (root.fontSize - 20) * root.pixel + root.height / 50)
+        align: root.alignment
+        color: root.uiColor
     }
 }
