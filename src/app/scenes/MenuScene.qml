@@ -15,10 +15,15 @@ Scene {
     PageMenu {
         id: pageMenu
 
+        dailyGameLocked: calendarLocked
+        dailyPasswordLocked: guessLocked
         onFirstLevelChosen: gamePuzzle.StartGame()
+
+        MessageObject { id: calendarLocked; visible: false; startAfterTurningOn: true; localization: "daily_game_lock" }
+        MessageObject { id: guessLocked; visible: false; startAfterTurningOn: true; localization: "daily_password_lock" }
     }
 
-    Backdrop { source: "art/backgrounds/shop" }
+    ScreenBackground { source: "art/backgrounds/shop" }
     FirstPage {
         visible: pageMenu.firstMenu
         pages: pageMenu

@@ -23,12 +23,10 @@ bool HasReached(int level)
     return LevelScript::Get().LastCurrent >= level;
 }
 
-void ShowLock(GA_EventType category, const QString& title, QString text, int level)
+void ShowLock(GA_EventType category, Game::UI::MessageObject* lock, int level)
 {
-    MessageManager::Dialog({.Title = title,
-                            .LightText = text.replace("XXXXX", QString::number(level)),
-                            .Verify = "قبول",
-                            .Scale = 800});
+    lock->Replace({"XXXXX", QString::number(level)});
+    lock->setVisible(true);
     ServerEvents::SendEvents(category, "GAME_LOCK");
 }
 
@@ -99,8 +97,7 @@ Task<> PageMenu::GoToDailyGameMenu()
     if (MenuManager::IsBusy())
         co_return;
     if (!HasReached(DailyGameLevel))
-        ShowLock(GA_EventType::DailyGame, "بـازی روزانـه", "بازی روزانه از مرحله XXXXX به بعد باز می شود",
-                 DailyGameLevel);
+        ShowLock(GA_EventType::DailyGame, DailyGameLocked(), DailyGameLevel);
     else if (co_await Port<CalendarPort>()->Connect())
         co_await TurnTo(GameMode::DailyGame, MenuType::Level, MenuPage::DailyGame);
 }
@@ -110,8 +107,7 @@ Task<> PageMenu::GoToDailyPasswordMenu()
     if (MenuManager::IsBusy())
         co_return;
     if (!HasReached(DailyPasswordLevel))
-        ShowLock(GA_EventType::DailyPassword, "بـازی چـالش", "بـازی چـالش از مرحله XXXXX به بعد باز می شود",
-                 DailyPasswordLevel);
+        ShowLock(GA_EventType::DailyPassword, DailyPasswordLocked(), DailyPasswordLevel);
     else if (co_await Port<WordGuessPort>()->Content())
         co_await TurnTo(GameMode::DailyPassword, MenuType::Level, MenuPage::DailyPassword);
 }

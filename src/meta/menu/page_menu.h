@@ -2,6 +2,7 @@
 
 #include "core/hub/game_types.h"
 #include "platform/scene/scene_component.h"
+#include "ui/dialog/message_object.h"
 
 /// Switches between the menu's four pages. `MenuState::PageType` and the game mode name the one that shows.
 class PageMenu : public SceneComponent {
@@ -16,6 +17,9 @@ class PageMenu : public SceneComponent {
     /// The level that opens each daily mode, or 0 once the player has reached it.
     PUBLISHED(int, DailyGameLock, dailyGameLock)
     PUBLISHED(int, DailyPasswordLock, dailyPasswordLock)
+    /// Each says from which level its mode opens, in place of "XXXXX".
+    REFERENCE(Game::UI::MessageObject, DailyGameLocked, dailyGameLocked)
+    REFERENCE(Game::UI::MessageObject, DailyPasswordLocked, dailyPasswordLocked)
 
 public:
     static constexpr int DailyGameLevel = 30;
