@@ -3,7 +3,7 @@ import Velmorinta.Platform
 import Velmorinta.Ui
 
 Scene {
-    Backdrop { source: "art/backgrounds/shop" }
+    ScreenBackground { source: "art/backgrounds/shop" }
     GameIphoneView {
         normalSceneNumber: 2
         englishSceneNumber: 3

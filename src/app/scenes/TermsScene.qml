@@ -1,8 +1,9 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Meta
 
 Scene {
-    Backdrop { source: "art/backgrounds/shop" }
+    ScreenBackground { source: "art/backgrounds/shop" }
     TermsOfServiceView {}
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Meta
 import Velmorinta.Daily
 
@@ -14,7 +15,7 @@ DailyGame {
     beginTutorial: welcome
     tutorial: help
 
-    Backdrop { source: "art/backgrounds/night" }
+    ScreenBackground { source: "art/backgrounds/night" }
     SafeArea {
         Item {
             anchors { centerIn: parent; verticalCenterOffset: 80 }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Velmorinta.Platform
 import Velmorinta.Core
+import Velmorinta.Ui
 import Velmorinta.Daily
 
 DailyPasswordManager {
@@ -24,7 +25,7 @@ DailyPasswordManager {
 
         TimeWatchSettings { id: midnight }
     }
-    Backdrop { source: "art/backgrounds/night" }
+    ScreenBackground { source: "art/backgrounds/night" }
     SafeArea {
         Column {
             // What a tall screen has to spare.

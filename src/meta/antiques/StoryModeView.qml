@@ -13,7 +13,7 @@ StoryMode {
 
     Blocker {}
     Escape { panel: root }
-    Backdrop { source: "art/backgrounds/night" }
+    ScreenBackground { source: "art/backgrounds/night" }
     Panel {
         anchors { centerIn: parent; verticalCenterOffset: 30 }
         width: 1320

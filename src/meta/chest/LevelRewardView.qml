@@ -26,7 +26,7 @@ LevelReward {
     }
 
     Blocker {}
-    Backdrop { source: root.background }
+    ScreenBackground { source: root.background }
     Item {
         anchors.centerIn: parent
         width: parent.width

@@ -23,7 +23,7 @@ FadeGroup {
                 Panels.Close(root)
         }
     }
-    Backdrop { source: "art/backgrounds/reward_blue" }
+    ScreenBackground { source: "art/backgrounds/reward_blue" }
     Picture {
         id: rays
 

@@ -30,7 +30,7 @@ GamePuzzle {
         anchors.fill: parent
         visible: root.shown
 
-        Backdrop { source: "art/backgrounds/tiles"; tint: "#98062A30" }
+        ScreenBackground { source: "art/backgrounds/tiles"; tint: "#98062A30" }
         Picture {
             anchors.centerIn: picture
             width: 2000

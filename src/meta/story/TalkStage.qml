@@ -1,8 +1,9 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 
 // The shop by lamplight, where the characters meet. It hides and blocks the menu.
-Backdrop {
+ScreenBackground {
     source: "art/backgrounds/shop"
     tint: "#70140A04"
 

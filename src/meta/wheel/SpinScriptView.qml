@@ -49,7 +49,7 @@ SpinScript {
 
         objectName: root.name
 
-        Backdrop { source: root.background }
+        ScreenBackground { source: root.background }
         Picture {
             anchors.centerIn: wheel
             width: 1700

@@ -23,7 +23,7 @@ GameShopManager {
 
         Blocker {}
         Escape { panel: page }
-        Backdrop { source: "art/backgrounds/night" }
+        ScreenBackground { source: "art/backgrounds/night" }
         ScrollView {
             id: list
 

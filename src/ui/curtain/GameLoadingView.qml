@@ -15,7 +15,7 @@ GameLoading {
     FadeGroup {
         id: pictured
 
-        Backdrop { source: root.backgroundPicture }
+        ScreenBackground { source: root.backgroundPicture }
         LoadingRow {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 360 }
             curtain: root

@@ -1,11 +1,12 @@
 import QtQuick
 import Velmorinta.Platform
 
-// A Backdrop that can also fit inside its parent. Either way the picture keeps its own proportions.
-Backdrop {
+// A background at its picture's own proportions: it covers its parent, cropping what overflows, or fits inside it.
+Picture {
     id: root
 
     property int fitter: Picture.Cover
 
+    anchors.fill: parent
     fill: root.fitter
 }

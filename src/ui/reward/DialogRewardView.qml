@@ -19,7 +19,7 @@ DialogReward {
     onVisibleChanged: if (visible) opening.restart(); else opening.stop()
 
     Blocker {}
-    Backdrop { source: root.background === "" ? "art/backgrounds/night" : root.background }
+    ScreenBackground { source: root.background === "" ? "art/backgrounds/night" : root.background }
     Picture {
         id: rays
 
