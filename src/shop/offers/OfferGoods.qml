@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 
 // What an offer holds: the coins in large, and each other kind that it has on a tile.
 Column {
@@ -13,24 +14,28 @@ Column {
 
     spacing: 20
 
-    Row {
+    Item {
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 24
+        width: amount.width + 180
+        height: 180
         visible: root.coins > 0
-        layoutDirection: root.direction
 
-        Picture {
-            width: 180
-            height: 180
-            source: "art/currency/coins_3"
-        }
         Label {
+            id: amount
+
             objectName: "offer.coins"
-            height: 180
             text: root.coins
             size: Theme.textHuge
             bold: true
+            align: Label.Start
         }
+        // CoinsText sets the corner at the label's foot, so the coins stand on it.
+        Item {
+            id: pile
+
+            Picture { y: -height; width: 180; height: 180; source: "art/currency/coins_3" }
+        }
+        CoinsText { label: amount; companion: pile; offset: Qt.point(24, 180) }
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
