@@ -11,6 +11,7 @@ ClosableWindow {
     objectName: "credits"
 
     GameCreators { id: build }
+    ObjectLocalization { localization: "credits"; localObjects: [LocalObject { textUI: makers }] }
     Panel {
         anchors.centerIn: parent
         height: column.height + topPadding + padding + 16
@@ -26,10 +27,10 @@ ClosableWindow {
 
             GameTitle { anchors.horizontalCenter: parent.horizontalCenter }
             Label {
+                id: makers
+
                 width: parent.width
                 wrap: true
-                text: Display.rightToLeft ? "جدول‌ها، قصه‌ها، نقاشی‌ها و آهنگ‌ها:\n<b>گروه ولمورینتا</b>"
-                                          : "Puzzles, stories, art and music:\n<b>The Velmorinta team</b>"
             }
             Picture {
                 width: parent.width

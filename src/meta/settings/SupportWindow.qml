@@ -11,6 +11,7 @@ ClosableWindow {
     objectName: "support"
 
     SettingConnect { id: support }
+    ObjectLocalization { localization: "support"; localObjects: [LocalObject { textUI: prompt }] }
     Panel {
         anchors.centerIn: parent
         height: column.height + topPadding + padding
@@ -25,10 +26,10 @@ ClosableWindow {
             spacing: 40
 
             Label {
+                id: prompt
+
                 width: parent.width
                 wrap: true
-                text: Display.rightToLeft ? "پرسش، پیشنهاد یا مشکلی داری؟\nبرای ما بنویس."
-                                          : "A question, an idea or a problem?\nWrite to us."
             }
             Button {
                 objectName: "support.contact"
