@@ -9,7 +9,11 @@ AntiquesList {
     objectName: "antiques.row." + chapter
     onEffect: burst.play()
 
+    // A long list draws only the shelves that are on the screen.
+    ObjectCulling { rootDelta: root; companions: [shelf] }
     Inset {
+        id: shelf
+
         anchors { fill: parent; margins: 14 }
 
         PictureFrame {

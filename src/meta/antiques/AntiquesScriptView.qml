@@ -24,7 +24,6 @@ AntiquesScript {
             y: (root.rowCount - chapter) * height
             width: list.width
             height: root.rowHeight
-            visible: y + height > list.contentY && y < list.contentY + list.height
         }
     }
 
