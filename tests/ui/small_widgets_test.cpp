@@ -127,6 +127,34 @@ TEST_F(SmallWidgetsTest, AnIconFollowsTheEndOfItsText)
     EXPECT_NEAR(label->property("gap").toDouble(), 30, 1e-6);
 }
 
+TEST_F(SmallWidgetsTest, TheFrameTimeSettlesOnTheFrameRate)
+{
+    const QQuickItem* meter = Show("ShowFPSView {}");
+    for (const auto& [rate, text] : {std::pair(60, "16.7 ms (60 fps)"), {25, "40.0 ms (25 fps)"}}) {
+        Box.SetFrameRate(rate);
+        Wait(3s);
+        EXPECT_EQ(meter->property("text").toString(), text);
+    }
+}
+
+TEST_F(SmallWidgetsTest, ACoinLabelIsAsWideAsItsTextAndHasItsCompanionAfterIt)
+{
+    QQuickItem* label = Show(R"(Label {
+        id: text
+        readonly property point corner: Qt.point(coin.x, coin.y)
+        text: "7"
+        Item { id: coin }
+        CoinsText { label: text; companion: coin; offset: Qt.point(20, 104) }
+    })");
+    for (const char* coins : {"70", "70000"}) {
+        label->setProperty("text", coins);
+        Box.Step();
+        const double width = label->implicitWidth() + 20;
+        EXPECT_EQ(label->size(), QSizeF(width, 104)) << coins;
+        EXPECT_EQ(label->property("corner").toPointF(), QPointF(width, 104)) << coins;
+    }
+}
+
 TEST_F(SmallWidgetsTest, CompanionsShowOnlyWhileTheirMarkerIsInView)
 {
     QQuickItem* marker = Show(R"(ObjectCulling {
