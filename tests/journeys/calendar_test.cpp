@@ -160,7 +160,7 @@ TEST_F(CalendarJourney, APlayerShortOfCoinsMeetsTheShopAndUnlocksByVideo)
 
     player.Tap("calendar.day.2");
     EXPECT_EQ(player.TextOf("calendar.unlock.text"),
-              "2 مهر 1403\nقفل این معما با 50 سکه یا پخش یک تبلیغ باز میشود");
+              "2 مهر 1403\nقفل این معما با 50 سکه یا پخش یک تبلیغ باز می\u200Cشود");
     player.Tap("calendar.unlock.video");
     player.Tap("sheet.watch");
     player.UntilScene("level");

@@ -216,7 +216,7 @@ TEST(CampaignJourney, TheLastWinIsCelebratedOnceAndLeadsToNoLevel)
     SettleMenu(player);
     player.Tap("menu.play");
     player.Tap("level.completed");
-    player.UntilText("مراحل جدید در حال طراحی می باشند");
+    player.UntilText("مراحل جدید در حال طراحی می‌باشند");
     player.Wait(2s);
     EXPECT_EQ(player.Scene(), "menu");
     EXPECT_EQ(CountEvents(player, "GAME_COMPLETED"), 1);
@@ -256,7 +256,7 @@ TEST(CampaignJourney, TheAntiquesOpenAtTheNewestAndLeadFromTaleToTale)
 
     player.Tap("antiques.top");
     player.Until("antiques.soon");
-    EXPECT_TRUE(player.SeesText("مرحله 105 باز میشود"));
+    EXPECT_TRUE(player.SeesText("مرحله 105 باز می‌شود"));
     for (int jump = 0; jump < 2; ++jump) {
         player.Wait(1s);
         player.Tap("antiques.down");

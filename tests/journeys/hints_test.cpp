@@ -43,7 +43,7 @@ TEST(Hints, ALetterIsFreeOnceAndThenCostsCoins)
     PutAtLevel(player, 2);
     OpenLevel(player);
     player.Tap("hint.erase");
-    player.UntilText("این آیتم در مراحل بعدی باز می شود");
+    player.UntilText("این آیتم در مراحل بعدی باز می‌شود");
     EXPECT_TRUE(player.Get("H_Erase").is_null());
 
     player.Tap("hint.letter");

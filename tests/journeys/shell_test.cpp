@@ -103,7 +103,7 @@ TEST(BackKeyJourney, ADoubleTapLeavesTheLevelOnce)
     EXPECT_FALSE(player.Sees("settings.music") || player.Sees("dialog.window"));
 
     player.Back();
-    player.UntilText("آیا می خواهید از مرحله خارج شوید؟");
+    player.UntilText("آیا می‌خواهید از مرحله خارج شوید؟");
     player.Events().Clear();
     player.Tap("dialog.verify");
     player.Try("tap dialog.verify");

@@ -68,7 +68,7 @@ TEST(WholeCampaign, ANewPlayerTapsFromTheFirstLevelToTheLastAndEveryFeatureOpens
 
     EXPECT_EQ(CountEvents(player, "GAME_COMPLETED"), 1);
     player.Tap("level.completed");
-    player.UntilText("مراحل جدید در حال طراحی می باشند");
+    player.UntilText("مراحل جدید در حال طراحی می‌باشند");
 }
 
 } // namespace

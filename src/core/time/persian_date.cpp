@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::array MonthNames{"فروردین", "اردیبهشت", "خرداد", "تیر", "مرداد", "شهریور",
                                 "مهر",     "آبان",     "آذر",   "دی",  "بهمن",  "اسفند"};
-constexpr std::array WeekdayNames{"شنبه", "یکشنبه", "دوشنبه", "سه شنبه", "چهارشنبه", "پنج شنبه", "جمعه"};
+constexpr std::array WeekdayNames{"شنبه", "یکشنبه", "دوشنبه", "سه\u200Cشنبه", "چهارشنبه", "پنج\u200Cشنبه", "جمعه"};
 
 QCalendar SolarHijri()
 {

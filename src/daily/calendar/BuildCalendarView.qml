@@ -49,7 +49,7 @@ BuildCalendar {
                 layoutDirection: root.direction
 
                 Repeater {
-                    model: ["شنبه", "یکشنبه", "دوشنبه", "سه‌شنبه", "چهارشنبه", "پنجشنبه", "جمعه"]
+                    model: ["شنبه", "یکشنبه", "دوشنبه", "سه‌شنبه", "چهارشنبه", "پنج‌شنبه", "جمعه"]
 
                     Label {
                         required property int index

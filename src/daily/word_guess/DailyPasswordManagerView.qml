@@ -146,7 +146,7 @@ DailyPasswordManager {
                         width: (ways.width - parent.spacing) / 2
                         height: 148
                         tone: Theme.lapis
-                        text: "فهرست بازیها"
+                        text: "فهرست بازی‌ها"
                         textSize: Theme.textBody
                         icon: "art/icons/list"
                         onClicked: friendGames.OpenFriendsList()

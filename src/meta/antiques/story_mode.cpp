@@ -23,7 +23,8 @@ QString RatingKey(int chapter)
 QString WhatComesNext(const LevelStore& campaign)
 {
     if (campaign.CompletedLevels())
-        return "بسیار خوشحالیم که تا اینجا همراهمون بودید\nبزودی با داستانهای جذاب زوویر و عتیقههای اسرارآمیزاش "
+        return "بسیار خوشحالیم که تا اینجا همراهمون بودید\nبزودی با داستان\u200Cهای جذاب زوویر و عتیقه\u200Cهای "
+               "اسرارآمیزاش "
                "برمی گردیم.";
     return QString("%1 مرحله تا داستان جدید!").arg(campaign.MaxLevelsInChapter - campaign.Level + 1);
 }
@@ -93,7 +94,7 @@ void StoryMode::ShareStory()
     GameSocial::SetLogo("StoryLogo");
     GameSocial::Open(GameSocial::Kind::Game, "داستان زوویر و " + storyTitle_ + " رو به دوستات معرفی کن",
                      StoryText().left(firstStop) +
-                         " که...\nادامه داستان جذاب و رازآلود زوویر را در بازی Velmorinta بخون\nمنتظرتیم ❤️",
+                         " که...\nادامه داستان جذاب و رازآلود زوویر را در بازی ولمورینتا بخون\nمنتظرتیم ❤️",
                      GameSocial::SendLabel);
     SendEvents("Share");
 }

@@ -45,7 +45,7 @@ LevelReward {
             height: 130
             visible: !root.selectEvent || root.canClose
             text: !root.selectEvent ? "یک صندوقچه را انتخاب کن!"
-                : root.completedEvent ? "مبارکت باشد!" : "با دیدن یک ویدیو، یکی دیگر هم باز کن!"
+                : root.completedEvent ? "مبارکت باشد!" : "با دیدن یک ویدئو، یکی دیگر هم باز کن!"
             size: root.selectEvent ? Theme.textBody : Theme.textTitle
             bold: true
             color: Theme.cream

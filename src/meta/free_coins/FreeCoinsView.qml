@@ -44,7 +44,7 @@ FreeCoins {
                     width: parent.width
                     name: FreeSettings.VideoAd
                     buttonName: "free.video"
-                    title: "تماشای ویدیو"
+                    title: "تماشای ویدئو"
                     picture: "art/menu/free_coins"
                     icon: "art/icons/video"
                     countdown: root.isTimer ? cooldown.printDate : ""

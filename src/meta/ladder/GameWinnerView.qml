@@ -35,7 +35,7 @@ GameWinner {
             anchors.centerIn: parent
             width: 1300
             height: wanted > root.height ? Math.max(root.height, 1690) : wanted
-            title: "نردبان برنده‌ها"
+            title: "نردبان جایزه"
             closeName: "ladder.close"
             onCloseClicked: root.Close()
 

@@ -167,13 +167,13 @@ void GameWinner::WinnerUpdate()
 void GameWinner::ShowTip()
 {
     if (lastStore_.Elapsed <= 1) {
-        SetTipsText("هنوز مرحله ای <color=green>برنده</color> نشدی!");
+        SetTipsText("هنوز مرحله‌ای <color=green>برنده</color> نشدی!");
         SetTextLevel("جایزه شروع");
     } else if (lastStore_.Elapsed == 2 && lastStore_.Reward > 0) {
         SetTipsText("<color=green>یک</color> مرحله برنده شدی!");
         SetTextLevel("جایزه شروع");
     } else {
-        SetTipsText("اگر زمان تموم بشه مراحل طی شده رو از دست میدی!");
+        SetTipsText("اگر زمان تموم بشه مراحل طی شده رو از دست می‌دی!");
         SetTextLevel(QString("جوایز سطح %1").arg(challenge_.Id));
     }
 }

@@ -61,7 +61,7 @@ Task<> GamePuzzle::CheckPuzzle()
         LevelCollect();
     } else {
         SetLevel(campaign.Current);
-        ShowButton(QString("فصل XXXX\nبزودی آماده میشه!").replace("XXXX", QString::number(campaign.Chapter)));
+        ShowButton(QString("فصل XXXX\nبزودی آماده می\u200Cشه!").replace("XXXX", QString::number(campaign.Chapter)));
         if (WinFlags::PictureChests > 0)
             ResumePicture();
     }
@@ -140,7 +140,7 @@ Task<> GamePuzzle::StartGame()
     if (MenuManager::IsBusy() || (MenuManager::Core && co_await MenuManager::Core->ReadyUpdate()))
         co_return;
     if (LevelScript::Get().CompletedLevels()) {
-        MessageManager::Print("مراحل جدید در حال طراحی می باشند", 3s);
+        MessageManager::Print("مراحل جدید در حال طراحی می‌باشند", 3s);
         co_return;
     }
     Store::DeleteKey(CompletedVoiceKey);

@@ -88,7 +88,7 @@ MenuManager {
         objectName: "intro.piggy"
         title: "قلک سکه"
         picture: "art/rewards/piggy"
-        text: "با حل هر مرحله چند سکه در قلک می‌افتد. پر که شد، می‌توانی همه را یک‌جا بخری."
+        text: "با حل هر مرحله چند سکه در قلک می‌افتد. پر که شد، می‌توانی آن را بخری و بشکنی و همه را یک‌جا برداری."
     }
     IntroWindow {
         id: ratePrompt

@@ -43,11 +43,11 @@ Task<bool> MenuManager::ReadyUpdate()
 
     const bool updates = co_await MessageManager::Confirm({
         .Farsi = true,
-        .Title = "نسخه جدید Velmorinta",
+        .Title = "نسخه جدید ولمورینتا",
         .LightText = GameCenter::Server->ReadyNewLevels()
                          ? "همين الان رایگان بروز رساني کنيد و از مراحل جديد لذت ببريد"
                          : "همين الان رایگان بروز رساني کنيد",
-        .DarkText = "نسخه جدید بازی هم کنون آماده دریافت می باشد!",
+        .DarkText = "نسخه جدید بازی هم کنون آماده دریافت می‌باشد!",
         .Verify = "بروز رسانی",
         .Cancel = "بعدا",
         .Scale = 1050,

@@ -240,7 +240,7 @@ Task<> MenuManager::CollectOldUsers(int hoursAway)
     ServerEvents::SendEvents(GA_EventType::Gift, "GIFT_OLD_USERS");
     ServerEvents::SendEvents(GA_EventType::Gift, QString("GIFT_OLD_USERS_AFTER_%1_DAY").arg(hoursAway / 24));
     co_await Game::MyGame::CurrencyCenter::RewardBox({.Coins = 100, .Rings = 8, .Letter = 1, .Erase = 1},
-                                                     "خـوش آمـدیـد\nهـدیـه ویژه Velmorinta", "دریافت",
+                                                     "خـوش آمـدیـد\nهـدیـه ویژه ولمورینتا", "دریافت",
                                                      CurrencyItems::BackgroundRed);
     co_await Delay(300ms);
 }

@@ -102,8 +102,8 @@ void NotificationCall::UpdateNotification(bool pause)
         Cancel(Notice::Update);
     } else if (GameCenter::Server && GameCenter::Server->ReadyUpdate()) {
         Send(Notice::Update, "نسخه جدید",
-             GameCenter::Server->ReadyNewLevels() ? "مراحل جدید Velmorinta منتشر شده همین الان بروز کنید"
-                                                  : "نسخه جدید Velmorinta منتشر شده همین الان بروز کنید",
+             GameCenter::Server->ReadyNewLevels() ? "مراحل جدید ولمورینتا منتشر شده همین الان بروز کنید"
+                                                  : "نسخه جدید ولمورینتا منتشر شده همین الان بروز کنید",
              48h + 1h * Random::Below(0, 6));
     }
 }

@@ -13,11 +13,11 @@ Item {
     property real tileWidth: 200
     property int columns: 5
     readonly property var apps: [
-        { name: "Brintel", open: () => root.settings.OnBrintel() },
-        { name: "Torvile", open: () => root.settings.OnTorvile() },
-        { name: "NolvaHarbor", open: () => root.settings.OnNolvaHarbor() },
-        { name: "Pellucast", open: () => root.settings.OnPellucast() },
-        { name: "Mistlarken", open: () => root.settings.OnMistlarken() }
+        { name: "Brintel", title: ["کاروان", "Caravan"], open: () => root.settings.OnBrintel() },
+        { name: "Torvile", title: ["باغ انار", "Pomegranate Garden"], open: () => root.settings.OnTorvile() },
+        { name: "NolvaHarbor", title: ["ماهی قرمز", "Goldfish"], open: () => root.settings.OnNolvaHarbor() },
+        { name: "Pellucast", title: ["بادبادک", "Kite"], open: () => root.settings.OnPellucast() },
+        { name: "Mistlarken", title: ["سماور", "Samovar"], open: () => root.settings.OnMistlarken() }
     ]
 
     implicitHeight: Math.ceil(apps.length / columns) * tileWidth * 1.36
@@ -48,7 +48,7 @@ Item {
                 y: tile.width
                 width: tile.width
                 height: tile.height - y
-                text: root.apps[tile.index].name
+                text: root.apps[tile.index].title[Display.rightToLeft ? 0 : 1]
                 size: tile.width / 6
                 bold: true
             }

@@ -173,7 +173,7 @@ Task<> GameSettings::RestartGameRun()
     const bool isPersian = Game::Utility::PersianSupport();
     const bool restarts = co_await MessageManager::Confirm({
         .Title = isPersian ? "بارگذاری مرحله" : "Restart",
-        .LightText = isPersian ? "آیا می خواهید مرحله را پاک کرده سپس دوباره بازی کنید؟"
+        .LightText = isPersian ? "آیا می\u200Cخواهید مرحله را پاک کرده سپس دوباره بازی کنید؟"
                                : "Clear this level and play it again?",
         .Verify = isPersian ? "تایید" : "Yes",
         .Cancel = isPersian ? "لغو" : "No",
@@ -233,8 +233,9 @@ void GameSettings::GameSahreInvite()
 void GameSettings::GameSahreInviteStory()
 {
     GameSocial::SetLogo("StoryLogo");
-    GameSocial::Open(GameSocial::Kind::Game, "دوست یا خانوادهی اهل معما و ماجراجویی داری؟ بازی رو بهش معرفی کن",
-                     "🧩 آماده حل معما، ماجراجویی و کشف رازهای هیجانانگیز هستی؟", GameSocial::SendLabel);
+    GameSocial::Open(GameSocial::Kind::Game,
+                     "دوست یا خانواده\u200Cی اهل معما و ماجراجویی داری؟ بازی رو بهش معرفی کن",
+                     "🧩 آماده حل معما، ماجراجویی و کشف رازهای هیجان\u200Cانگیز هستی؟", GameSocial::SendLabel);
     NoteSharePanel("OPEN_INVITE_STORY");
 }
 
@@ -242,15 +243,16 @@ void GameSettings::GameFriendsSahre(const QString& code)
 {
     const QString shownCode = "<color=#000000>" + Platform::Markup::Escape(code) + "</color>";
     GameSocial::SetLogo();
-    GameSocial::Open(GameSocial::Kind::Game, QString("کد %1 را برای دوستانت بفرسـت").arg(shownCode),
-                     QString("کد ورود %1 رو تو بخش بازی با دوستان وارد کن ببینم کی میتونه حلش کنه[1]").arg(code));
+    GameSocial::Open(
+        GameSocial::Kind::Game, QString("کد %1 را برای دوستانت بفرسـت").arg(shownCode),
+        QString("کد ورود %1 رو تو بخش بازی با دوستان وارد کن ببینم کی می\u200Cتونه حلش کنه[1]").arg(code));
 }
 
 void GameSettings::GamePasswordStatsSahre()
 {
     GameSocial::SetLogo();
     GameSocial::Open(GameSocial::Kind::Level, "آمـار بـازی را برای بقیـه بفرسـت",
-                     "این آمار پیشرفت من تو بازی چالش Velmorinta هستش");
+                     "این آمار پیشرفت من تو بازی چالش ولمورینتا هستش");
 }
 
 void GameSettings::ContactByGeneral()
@@ -262,7 +264,7 @@ void GameSettings::ContactByShop(const QString& id)
 {
     const QString payment = id.isEmpty() ? QString() : "کد پرداخت: " + id;
     ContactUs(ServerEvents::GameEmail(), SupportSubject(),
-              "از فروشگاه خرید انجام دادم ولی سکه ای دریافت نکردم! لطفا پیگیری کنید\n" + payment + "\n\n");
+              "از فروشگاه خرید انجام دادم ولی سکه\u200Cای دریافت نکردم! لطفا پیگیری کنید\n" + payment + "\n\n");
 }
 
 void GameSettings::ContactUs(const QString& email, const QString& name, const QString& body)

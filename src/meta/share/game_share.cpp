@@ -23,7 +23,7 @@ void GameShare::OnCreated()
 {
     Core = this;
     shareApp_.FileName = Logo;
-    shareApp_.GameName = "بازی Velmorinta";
+    shareApp_.GameName = "بازی ولمورینتا";
     shareApp_.OfflineURL = Settings::Text("OfflineShareLink");
     shareApp_.Setup();
 }

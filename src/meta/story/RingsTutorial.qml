@@ -16,20 +16,20 @@ DialogManagerView {
         speaker: "مهتاب"
         pose: "art/characters/mahtab_3"
         atRight: true
-        text: "<b>" + root.storyTitle + "</b> همین که دفترش را ورق زدم، یک کیسهٔ کوچک از لایش افتاد. این دیگر چیست؟"
+        text: "کاغذ قصهٔ <b>" + root.storyTitle + "</b> را که باز کردم، یک کیسهٔ کوچک از لایش افتاد. این دیگر چیست؟"
     }
     TextDialog {
         sequence: root
         speaker: "استاد نصیر"
         pose: "art/characters/nasir_2"
-        text: "امانتی عمو زیرزوست، رفیق قدیمی‌ام. گفته بود بدهمش به اولین کسی که صندوقی را باز کند."
+        text: "امانتی عمو زیرزوست، رفیق قدیمی‌ام که سال‌ها در همین بازار انگشتر می‌ساخت. گفته بود بدهمش به اولین کسی که صندوقی را باز کند."
     }
     TextDialog {
         sequence: root
         speaker: "استاد نصیر"
         pose: "art/characters/nasir_1"
         exhibit: "art/currency/ring"
-        text: "هر <b>حلقه</b> حرف اول یک ردیف را نشانت می‌دهد و در باقی خانه‌هایش سکه می‌گذارد."
+        text: "هر <b>انگشتر</b> حرف اول یک ردیف را نشانت می‌دهد و در باقی خانه‌هایش سکه می‌گذارد."
         action: "می‌گیرم"
     }
 }

@@ -73,7 +73,8 @@ Task<bool> AutoHints::TellAnswer(int row)
     for (int told = 0; told < AnswersInAPass; ++told) {
         if (!IsSelected(row))
             co_return false;
-        MessageManager::Print(QString("جـواب معمـا XXX می شـود!").replace("XXX", WordCross::Core->Reply(row)), 5s);
+        MessageManager::Print(QString("جـواب معمـا XXX می\u200Cشـود!").replace("XXX", WordCross::Core->Reply(row)),
+                              5s);
         co_await Delay(15s);
     }
     co_return true;

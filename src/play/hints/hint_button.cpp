@@ -18,10 +18,10 @@ struct HintInfo {
 
 /// By `HintType`.
 constexpr std::array<HintInfo, 5> Infos{{
-    {CurrencyType::Letter, "نمایش یک حرف", "با این راهنما یک حرف از جواب روشن می شود"},
-    {CurrencyType::Erase, "پاک کن", "این راهنما حروف اضافه کیبورد را پاک می کند"},
-    {CurrencyType::Blast, "حروف انفجاری", "این راهنما به صورت پراکنده برخی حروف جواب ها را روشن می کند"},
-    {CurrencyType::Word, "نمایش کلمه", "این راهنما جواب کامل معما را نمایش می دهد"},
+    {CurrencyType::Letter, "نمایش یک حرف", "با این راهنما یک حرف از جواب روشن می\u200Cشود"},
+    {CurrencyType::Erase, "پاک\u200Cکن", "این راهنما حروف اضافه کیبورد را پاک می\u200Cکند"},
+    {CurrencyType::Blast, "حروف انفجاری", "این راهنما به صورت پراکنده برخی حروف جواب\u200Cها را روشن می\u200Cکند"},
+    {CurrencyType::Word, "نمایش کلمه", "این راهنما جواب کامل معما را نمایش می\u200Cدهد"},
     {CurrencyType::Free, "", ""},
 }};
 
@@ -53,7 +53,7 @@ void HintButton::Call()
 {
     if (Locked()) {
         if (Game::Utility::PersianSupport())
-            MessageManager::Print("این آیتم در مراحل بعدی باز می شود", 1.5s);
+            MessageManager::Print("این آیتم در مراحل بعدی باز می‌شود", 1.5s);
         return;
     }
 

@@ -31,8 +31,8 @@ DialogBox FreeHintDialog(bool isWordGuess)
             .DarkText = "تبلیـغ ببیـن",
             .VerifyButtonType = BUTTON_TYPE::BLUE,
             .Verify = "تماشای تبلیـغ",
-            .InfoLight = isWordGuess ? "پنج حرفی که در جواب نیستند از کیبورد حذف می شوند"
-                                     : "یک حرف از پاسخ سوال انتخاب شده روشن می شود",
+            .InfoLight = isWordGuess ? "پنج حرفی که در جواب نیستند از کیبورد حذف می\u200Cشوند"
+                                     : "یک حرف از پاسخ سوال انتخاب شده روشن می\u200Cشود",
             .InfoDark = "ویژگی راهنما",
             .Scale = 1200};
 }
@@ -119,7 +119,7 @@ Task<bool> Hints::TakeRings()
 {
     const DialogBox dialog =
         OfferDialog(RingIcon(), "سوال جایزه دار", QString::number(RING_NUMBER) + "  انگشتر بگیر!",
-                    "این ویژگی حرف اول سوالات را نمایش می دهد سپس هر حرف حاوی سکه می شود");
+                    "این ویژگی حرف اول سوالات را نمایش می\u200Cدهد سپس هر حرف حاوی سکه می\u200Cشود");
     return MakeOffer(this, dialog, InThisMode("EXTRARING_FREE"));
 }
 
@@ -127,7 +127,7 @@ Task<bool> Hints::TakeBoxLetter()
 {
     const DialogBox dialog =
         OfferDialog(BoxIcon(), "صندوقـچه حـروف", "یـک صندوقـچه حـروف بگیر!",
-                    "این صندوقچه در یکی از سوالات قرار می گیرد سپس پس از پاسخ به آن، باز می شود");
+                    "این صندوقچه در یکی از سوالات قرار می\u200Cگیرد سپس پس از پاسخ به آن، باز می\u200Cشود");
     return MakeOffer(this, dialog, InThisMode("BOXLETTER_FREE"));
 }
 

@@ -68,7 +68,8 @@ GameTutorials {
         wrongs: 3
         teacher: root
         target: root.pauseButton
-        text: "گیر کردی؟ از اینجا به تنظیمات برو و مرحله را از نو شروع کن."
+        text: Display.rightToLeft ? "گیر کردی؟ از اینجا به تنظیمات برو و مرحله را از نو شروع کن."
+                                  : "Stuck? Open the settings here and start the level afresh."
     }
     Tip {
         id: friendsTip
@@ -78,7 +79,8 @@ GameTutorials {
         wrongs: 5
         teacher: root
         target: root.board.cluePanel.shareButton
-        text: "معمای سختی است؟ آن را برای دوستانت بفرست و کمک بگیر."
+        text: Display.rightToLeft ? "معمای سختی است؟ آن را برای دوستانت بفرست و کمک بگیر."
+                                  : "A hard one? Send it to your friends and ask for help."
     }
     Tip {
         id: videoTip
@@ -86,6 +88,6 @@ GameTutorials {
         name: "tip.video"
         teacher: root
         target: root.board.hints.freeButton
-        text: "یک ویدئو ببین و یک راهنمای رایگان بگیر!"
+        text: Display.rightToLeft ? "یک ویدئو ببین و یک راهنمای رایگان بگیر!" : "Watch a video and get a free hint!"
     }
 }

@@ -44,7 +44,7 @@ std::optional<Row> Find(int id)
           134900,
           {.Coins = 5500, .Letter = 10, .Erase = 10, .Blast = 3, .Word = 2}}},
         {4, {"بسته زوویر", 349900, {.Coins = 16000, .Letter = 15, .Erase = 15, .Blast = 10, .Word = 5}}},
-        {5, {"بسته Velmorinta", 549900, {.Coins = 30000, .Letter = 20, .Erase = 20, .Blast = 20, .Word = 20}}},
+        {5, {"بسته ولمورینتا", 549900, {.Coins = 30000, .Letter = 20, .Erase = 20, .Blast = 20, .Word = 20}}},
         {10, {"انگشتر نقره", 12900, {.Rings = 30}}},
         {11, {"انگشتر طلایی", 39900, {.Rings = 100}}},
         {12, {"پیشنهاد ویژه", 38900, {.Coins = 2000, .Letter = 3, .Erase = 3, .Word = 1}}},

@@ -38,7 +38,7 @@ Column {
         procuctIdDefault: 5
         art: "art/rewards/chest_5_open"
         tone: Theme.brassDark
-        packageBestValue: "بهترین ارزش"
+        packageBestValue: "به‌صرفه‌ترین"
         packageGift: "80 راهنما"
         packageExtraContent: "هدیه"
     }
@@ -57,7 +57,7 @@ Column {
             procuctIdDefault: 21
             width: root.third
             art: "art/currency/coins_6"
-            packageBestValue: "بهترین ارزش"
+            packageBestValue: "به‌صرفه‌ترین"
         }
     }
 

@@ -35,10 +35,10 @@ QString ExitLevelText()
 {
     using NewGame::DailyGame::GameMode;
     if (GameCenter::GameMode == GameMode::DailyGame)
-        return "آیا می خواهید از بازی روزانه خارج شوید؟";
+        return "آیا می‌خواهید از بازی روزانه خارج شوید؟";
     if (GameCenter::GameMode == GameMode::DailyPassword)
-        return "آیا می خواهید از چالش روزانه خارج شوید؟";
-    return "آیا می خواهید از مرحله خارج شوید؟";
+        return "آیا می‌خواهید از چالش روزانه خارج شوید؟";
+    return "آیا می‌خواهید از مرحله خارج شوید؟";
 }
 
 Task<> AskToExitLevel()
@@ -113,7 +113,7 @@ void EscapeManager::AskToLeave() const
 {
     if (Level() ? MainMenu() : MenuState::PageType == MenuType::Menu) {
         AskToQuit({.Title = "تایید خروج",
-                   .LightText = "آیا می خواهید از بازی خارج شوید؟",
+                   .LightText = "آیا می‌خواهید از بازی خارج شوید؟",
                    .Verify = "خروج",
                    .Cancel = "لغو"});
         GameSound::PlaySFX(SoundPlayer::MENU_OPEN);

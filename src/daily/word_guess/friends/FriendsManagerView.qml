@@ -27,7 +27,7 @@ FriendsManager {
             width: 1320
             height: Math.max(1200, Math.min(window.height - 560, rows.height + topPadding + padding + 40))
             padding: 64
-            title: "فهرست بازیها"
+            title: "فهرست بازی‌ها"
             closeName: "friends.close"
             onCloseClicked: window.close()
 

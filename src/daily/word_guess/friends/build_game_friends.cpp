@@ -84,7 +84,8 @@ void BuildGameFriends::BoxWrite()
     const QString word = Draft().Reply.left(ChallengeDraft::LongestAnswer);
     const QString warning = word.size() < ChallengeDraft::ShortestAnswer ? "!!" : "";
     SetBoxLetter(word);
-    SetBuildNumber(word.isEmpty() ? QString() : "جـواب " + QString::number(word.size()) + "حرفی می باشد" + warning);
+    SetBuildNumber(word.isEmpty() ? QString()
+                                  : "جـواب " + QString::number(word.size()) + "حرفی می\u200Cباشد" + warning);
 }
 
 Task<> BuildGameFriends::Send()
@@ -122,14 +123,14 @@ Task<bool> BuildGameFriends::IsFindWord(QString word)
 
 Task<bool> BuildGameFriends::AcceptUnknownWord(QString word)
 {
-    const InputBox answer =
-        co_await MessageManager::Ask({.Farsi = true,
-                                      .Title = "فرهنگ لغت",
-                                      .LightText = "در لغات بازی موجود نیست! آیا ویرایش می کنید یا ادامه می دهید؟",
-                                      .DarkText = word,
-                                      .Verify = "ویرایش",
-                                      .VerifyBlue = "ادامه",
-                                      .Scale = 1050});
+    const InputBox answer = co_await MessageManager::Ask(
+        {.Farsi = true,
+         .Title = "فرهنگ لغت",
+         .LightText = "در لغات بازی موجود نیست! آیا ویرایش می\u200Cکنید یا ادامه می\u200Cدهید؟",
+         .DarkText = word,
+         .Verify = "ویرایش",
+         .VerifyBlue = "ادامه",
+         .Scale = 1050});
     if (answer.Click != DialogAnswer::Cancel) {
         DailyPasswordManager::SendEvent("FRIENDS_BUILDER_NOFOUND_EDIT");
         co_return false;

@@ -56,8 +56,8 @@ DialogBox RandomGameDialog(bool isFree, const Sprite& icon)
     DialogBox box{.Farsi = true,
                   .TOPIcon = icon,
                   .Title = "جستجوی بازی (آزمایشی)",
-                  .InfoLight = "در این بخش کاربران دیگه سوالاتی ساختن که میتونی شما هم بازیشون کنی. "
-                               "جستجوی بازی نسخه آزمایشی است و بزودی قابلیت های جذابی بهش اضافه میشه!",
+                  .InfoLight = "در این بخش کاربران دیگه سوالاتی ساختن که می\u200Cتونی شما هم بازیشون کنی. "
+                               "جستجوی بازی نسخه آزمایشی است و بزودی قابلیت\u200Cهای جذابی بهش اضافه می\u200Cشه!",
                   .InfoDark = "چالش جدید جستجوی بازی",
                   .Scale = 1400};
     if (isFree) {
@@ -68,7 +68,7 @@ DialogBox RandomGameDialog(bool isFree, const Sprite& icon)
         const qint64 minutes = std::max<qint64>((RandomUserTime() - TimeNow()) / 1min, 1);
         box.Verify = QString("%1 دقیقه!\nساخت چالش").arg(minutes);
         box.VerifyBlue = "مشاهده تبلیغ";
-        box.DarkText = "تا وقت هست چالشهای جدید برای دوستانت و دیگر کاربر ها بساز 😍";
+        box.DarkText = "تا وقت هست چالش\u200Cهای جدید برای دوستانت و دیگر کاربرها بساز 😍";
         box.LightText = "یک تبلیغ ببین و معمای جدید رو شروع کن!";
     }
     return box;
@@ -172,11 +172,11 @@ Task<> DailyPasswordManager::GetAGameByFriends(QString code, bool onlyplay, bool
 Task<> DailyPasswordManager::OfferFetchedGame(GameData challenge, bool onlyplay, bool randomUser)
 {
     const QString clueLine = challenge.Question.isEmpty() ? "" : "\nمعما همراه سوال است!";
-    const QString ending = onlyplay ? " 😊" : "\nهمچنین بازی در بخش فهرست بازیها هم موجوده!";
+    const QString ending = onlyplay ? " 😊" : "\nهمچنین بازی در بخش فهرست بازی\u200Cها هم موجوده!";
     const InputBox answer = co_await MessageManager::Ask(
         {.Farsi = true,
          .Title = randomUser ? "جستجوی بازی" : FriendsTitle,
-         .LightText = "بازی آماده شده میتونی شروع کنی" + ending,
+         .LightText = "بازی آماده شده می‌تونی شروع کنی" + ending,
          .DarkText = "نام چالش: <color=#0000FF>" + Escape(challenge.Name) + "</color>" + clueLine,
          .Verify = "شـروع",
          .VerifyBlue = onlyplay ? "" : "فهرسـت",
@@ -246,10 +246,10 @@ Task<> DailyPasswordManager::CapacityDialog()
     const InputBox answer = co_await MessageManager::Ask(
         {.Farsi = true,
          .Title = "خطای فهرست",
-         .LightText = "ظرفیت فهرست چالش ها پر شده. در بخش فهرست می توانید چالش ها را پاک کنید",
+         .LightText = "ظرفیت فهرست چالش\u200Cها پر شده. در بخش فهرست می\u200Cتوانید چالش\u200Cها را پاک کنید",
          .DarkText = "ظرفیت پر شد!",
          .Verify = "باشه",
-         .VerifyBlue = "فهرست بازیها",
+         .VerifyBlue = "فهرست بازی\u200Cها",
          .Scale = 1100});
     if (answer.Click == DialogAnswer::Cancel)
         FriendsList()->OpenFriendsList();
@@ -262,7 +262,8 @@ Task<bool> DailyPasswordManager::UserReport(QString code, bool onlyplay)
 
     const std::optional reported = co_await ConnectFriends(InviteType::UserReport, {.Active = true, .Code = code});
     if (reported) {
-        ShowNotice(ReportTitle, "کاربر با کد " + Escape(reported->Code) + " گزارش شد و بزودی رسیدگی میشه", {}, 920);
+        ShowNotice(ReportTitle, "کاربر با کد " + Escape(reported->Code) + " گزارش شد و بزودی رسیدگی می\u200Cشه", {},
+                   920);
     } else {
         ShowNotice(ReportTitle, "خطایی پیش اومده!", "لطفا مجددا تلاش کنید");
         SendEvent("USER_REPOET_INVALID");

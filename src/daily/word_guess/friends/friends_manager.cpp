@@ -59,7 +59,7 @@ Task<> FriendsManager::OnReport(QString name, QString code)
     const InputBox answer = co_await MessageManager::Ask(
         {.Farsi = true,
          .Title = "تایید گزارش",
-         .LightText = "آیا میخوای این بازی را به دلیل محتوای نادرست با کد <color=#FD9A9A>" + Escape(code) +
+         .LightText = "آیا می\u200Cخوای این بازی را به دلیل محتوای نادرست با کد <color=#FD9A9A>" + Escape(code) +
                       "</color> گزارش کنی؟",
          .DarkText = "نام چالش: <color=#0000FF>" + Escape(name) + "</color>",
          .Verify = "لغو",
@@ -96,7 +96,7 @@ Task<> FriendsManager::DeleteList(QString code)
         DailyPasswordManager::SendEvent("FRIENDS_LIST_DELETE");
     }
     MessageManager::Dialog({.Farsi = true,
-                            .Title = "فهرست بازی ها",
+                            .Title = "فهرست بازی‌ها",
                             .LightText = removed ? "بازی حذف شد!" : "امکان حذف وجود ندارد",
                             .Verify = "بستن",
                             .Scale = 800});

@@ -82,7 +82,7 @@ Task<> DailyPasswordManager::OfferOtherGames()
     SendEvent("DAY_CLOSED");
     const InputBox answer = co_await MessageManager::Ask({.Farsi = true,
                                                           .Title = "بـازی چـالش",
-                                                          .LightText = "چالش بعدی فردا شروع می شود",
+                                                          .LightText = "چالش بعدی فردا شروع می\u200Cشود",
                                                           .DarkText = "چالش امروز انجام شده",
                                                           .Verify = "بازی با دوستان",
                                                           .VerifyBlue = "جستجوی بازی",
