@@ -14,6 +14,7 @@ using testing::HasSubstr;
 const char* const Chapter = "game/LEVELS/Chapter_1.json";
 const char* const Talk = "game/GAMESTORY/opening.json";
 const char* const Words = "server/pools/words.json";
+const char* const Notices = "game/tables/notices.json";
 
 /// The least content that passes every check.
 const std::map<QString, QByteArray> SoundContent{
@@ -34,6 +35,7 @@ const std::map<QString, QByteArray> SoundContent{
     {Talk, R"({"Story": [{"Pose": 1}]})"},
     {Words, R"([{"Reply": "مسواک"}])"},
     {"server/pools/challenges.json", R"([{"Reply": "پشمک"}])"},
+    {Notices, R"({"Notices": ["عتیقه‌های تازه از راه می‌رسند"]})"},
 };
 
 class PackerTest : public testing::Test {
@@ -120,6 +122,9 @@ TEST_F(PackerTest, NamesThePlaceOfEachFault)
         {Words, "مسواک", "موش", "words.json, word 1: is not in the word list"},
         {Talk, "1", "5", "opening.json, line 1: the pose game/art/characters/mahtab_5 does not exist"},
         {Talk, "1", R"(1, "Event": 1)", "opening.json, line 1: Event 1 does not exist"},
+        {Notices, "عتیقه\u200Cهای", "عتیقههای", R"(notices.json: "عتیقههای تازه از راه می)"},
+        {Notices, "می\u200Cرسند", "می رسند", "needs the half-space of می\u200Cرسند"},
+        {"game/BOOKSTORY/Story_1.txt", "time.", "time.\nبازیها", R"(Story_1.txt, line 2: "بازیها" needs)"},
     };
     for (const auto& [file, sound, faulty, finding] : cases) {
         Write(file, QByteArray(SoundContent.at(file)).replace(sound, faulty));

@@ -69,7 +69,7 @@ QStringList Pack(const Sources& sources, const QDir& output)
 {
     const QStringList failures = Run(Plan(sources), output);
     Inspection inspection(sources.Content, ListFiles(output));
-    for (const auto check : {CheckCampaign, CheckStories, CheckDailyPools})
+    for (const auto check : {CheckCampaign, CheckStories, CheckDailyPools, CheckHalfSpaces})
         check(inspection);
     return failures + inspection.Findings();
 }

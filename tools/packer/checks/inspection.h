@@ -37,5 +37,7 @@ private:
 void CheckCampaign(Inspection& inspection);
 void CheckStories(Inspection& inspection);
 void CheckDailyPools(Inspection& inspection);
+/// The Persian texts, but for answers, keep the half-spaces of the words that need one.
+void CheckHalfSpaces(Inspection& inspection);
 
 } // namespace Packer
