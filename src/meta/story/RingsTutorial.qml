@@ -16,7 +16,7 @@ DialogManagerView {
         speaker: "مهتاب"
         pose: "art/characters/mahtab_3"
         atRight: true
-        text: "کاغذ قصهٔ <b>" + root.storyTitle + "</b> را که باز کردم، یک کیسهٔ کوچک از لایش افتاد. این دیگر چیست؟"
+        text: "<b>" + root.storyTitle + "</b> کاغذش را که باز کردم، یک کیسهٔ کوچک از لایش افتاد. این دیگر چیست؟"
     }
     TextDialog {
         sequence: root
