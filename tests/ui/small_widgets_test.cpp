@@ -83,11 +83,11 @@ TEST_F(SmallWidgetsTest, AnUnsteadyTapInAListClicksAndADragDoesNot)
         property int clicks
         anchors.fill: parent; contentHeight: 9000
         CustomScrollRectDrag {}
-        Pressable {
+        AnimationButtonView {
             id: tile
             width: 1440; height: 2000
-            CustomButtonDragThreshold { button: tile }
-            AnimationButtonView { pressable: tile; onCallback: ++list.clicks }
+            onClicked: ++list.clicks
+            CustomButtonDragThreshold { button: tile.area }
         }
     })");
     Finger.Drag({200, 400}, {200, 391});

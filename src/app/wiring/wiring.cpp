@@ -45,7 +45,6 @@ void InstallPorts()
     Port<MenuPort>::Install<LaunchPorts::Menu>();
     Port<AdsPort>::Install<LiveAdsPort>();
     Port<BoardPort>::Install<LiveBoardPort>();
-    Port<Platform::PressFeedbackPort>::Install<ClickFeedback>();
     Port<DialogPort>::Install<ShellDialogs>();
     Port<PaymentsPort>::Install<Game::Payment::ShopPayments>();
 

@@ -10,10 +10,17 @@ GooglePlaySave {
         y: 10
         visible: root.showLogs
 
-        Button {
+        MouseArea {
             objectName: "snapshot.clear"
-            text: "CLEAR"
+            width: 520
+            height: Theme.buttonHeight
             onClicked: root.logs = ""
+
+            Label {
+                anchors.fill: parent
+                text: "CLEAR"
+                bold: true
+            }
         }
 
         Inset {

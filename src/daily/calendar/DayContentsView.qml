@@ -39,7 +39,7 @@ DayContents {
         }
     }
 
-    Pressable {
+    AnimationButtonView {
         id: tile
 
         objectName: "calendar.day." + root.number

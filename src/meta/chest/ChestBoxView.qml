@@ -81,13 +81,14 @@ ChestBox {
             Behavior on scale { NumberAnimation { duration: 400 } }
             Behavior on rotation { NumberAnimation { duration: 2200; easing.type: Easing.OutCubic } }
         }
-        Pressable {
+        SpriteButtonView {
             id: chest
 
             objectName: root.name
             anchors.fill: parent
             enabled: root.tappable
-            onClicked: root.picked()
+            interactable: root.tappable || root.isOpening
+            onButtonEvent: root.picked()
 
             // Drawn at the size it has on the stage, so that it is sharp there.
             Picture {
@@ -97,6 +98,7 @@ ChestBox {
                 scale: (root.width + (width - root.width) * root.travel) / width
                 opacity: root.tappable || root.isOpening ? 1 : 0.45
                 source: root.lidUp ? root.picture + "_open" : root.picture
+                tint: chest.tint
 
                 Behavior on opacity { NumberAnimation { duration: Theme.smooth } }
             }

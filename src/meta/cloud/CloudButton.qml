@@ -1,9 +1,10 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Meta
 
 // Says whether the save is linked to an address, and offers to link it when it is not.
-Pressable {
+AnimationButtonView {
     id: root
 
     required property CloudScript cloud

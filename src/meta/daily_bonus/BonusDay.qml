@@ -1,9 +1,10 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Meta
 
 // One day of the daily bonus; `cell` is a DailyBonusReward.
-Pressable {
+AnimationButtonView {
     id: root
 
     required property var cell

@@ -53,7 +53,7 @@ KeysSystem {
         visible: root.completedEvent
         source: "art/ornaments/rays"
     }
-    Pressable {
+    AnimationButtonView {
         id: button
 
         objectName: "level.chest"

@@ -74,7 +74,7 @@ GamePuzzle {
 
                 Behavior on tone { ColorAnimation { duration: Theme.smooth } }
             }
-            Pressable {
+            AnimationButtonView {
                 objectName: "level.completed"
                 anchors { fill: parent; margins: -50 }
                 visible: root.isCompleted

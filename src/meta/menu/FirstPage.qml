@@ -1,5 +1,6 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Meta
 
 // The game's face. It is laid out from the centre, as the shop behind it is cropped.

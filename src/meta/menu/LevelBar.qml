@@ -1,5 +1,6 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Meta
 
 // The top of the level scene. The middle is left to the board's title.

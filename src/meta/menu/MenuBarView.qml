@@ -1,5 +1,6 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Meta
 
 // The top of the menu scene.
@@ -86,7 +87,7 @@ MenuBar {
             anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter }
             spacing: 20
 
-            Pressable {
+            AnimationButtonView {
                 objectName: "menu.bonus"
                 width: 136
                 height: 136

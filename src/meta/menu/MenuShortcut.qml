@@ -1,8 +1,9 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 
 // A feature's door in a ShortcutColumn: its picture on a medallion, over a caption or a countdown.
-Pressable {
+AnimationButtonView {
     id: root
 
     property string icon

@@ -1,8 +1,9 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 
 // One of the first page's large doors, to a daily mode or to the antiques.
-Pressable {
+AnimationButtonView {
     id: root
 
     property string icon

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Meta
 
 // The maker's other games in centred rows, each leading to its store page.
@@ -25,7 +26,7 @@ Item {
     Repeater {
         model: root.apps.length
 
-        Pressable {
+        AnimationButtonView {
             id: tile
 
             required property int index

@@ -1,8 +1,9 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 
 // A named switch; a tap anywhere on it asks for the other state.
-Pressable {
+AnimationButtonView {
     id: root
 
     property string icon
@@ -10,7 +11,7 @@ Pressable {
     property bool checked
 
     implicitHeight: 170
-    pressedScale: 0.98
+    pushRange: 0.98
 
     Inset {
         anchors.fill: parent

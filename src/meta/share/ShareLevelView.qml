@@ -27,7 +27,7 @@ ShareLevel {
             NumberAnimation { target: visit; property: "arrived"; to: 0; duration: 300; easing.type: Easing.InQuad }
         }
 
-        Pressable {
+        AnimationButtonView {
             objectName: "share.ask"
             anchors.fill: parent
             silent: true

@@ -1,8 +1,9 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 
 // One app of the share panel. The whole card takes the tap.
-Pressable {
+AnimationButtonView {
     id: root
 
     property string icon

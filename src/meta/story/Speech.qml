@@ -1,5 +1,6 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Meta
 
 // A character behind a sheet that holds their words. What it holds goes on the sheet's lower edge.

@@ -1,5 +1,6 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Meta
 
 // In English: only players outside Iran are asked.
@@ -55,11 +56,11 @@ TermsOfService {
                         onClicked: root.PrivacyPolicy()
                     }
                 }
-                Pressable {
+                AnimationButtonView {
                     objectName: "terms.accept"
                     width: parent.width
                     height: 220
-                    pressedScale: 0.98
+                    pushRange: 0.98
                     onClicked: root.accepted = !root.accepted
 
                     Inset { anchors.fill: parent }

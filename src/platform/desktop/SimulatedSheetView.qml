@@ -57,15 +57,31 @@ SimulatedSheet {
             Repeater {
                 model: root.choiceNames
 
-                Button {
+                // The phone's own choice, without the game's feel.
+                MouseArea {
+                    id: choice
+
                     required property int index
                     required property string modelData
+                    readonly property string text: root.choiceLabels[index] ?? ""
 
                     objectName: "sheet." + modelData
                     width: column.width
-                    text: root.choiceLabels[index] ?? ""
-                    tone: index === 0 ? Theme.sky : Theme.stone
+                    height: Theme.buttonHeight
                     onClicked: root.Choose(modelData)
+
+                    Glaze {
+                        anchors.fill: parent
+                        tone: choice.index === 0 ? Theme.sky : Theme.stone
+                        radius: Theme.radius
+                        opacity: choice.pressed ? 0.75 : 1
+                    }
+                    Label {
+                        anchors { fill: parent; margins: 30; bottomMargin: 44 }
+                        text: choice.text
+                        bold: true
+                        color: Theme.cream
+                    }
                 }
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Play
 
 // The selected clue on a card, between the buttons that lead to the other clues.
@@ -37,7 +38,7 @@ Item {
             anchors { left: parent.left; leftMargin: 76; top: parent.top; topMargin: 32; bottom: parent.bottom; bottomMargin: 39 }
             width: root.board.hasPhoto ? height * 4 / 3 : root.board.hasSound ? height : 0
 
-            Pressable {
+            AnimationButtonView {
                 objectName: "clue.photo"
                 anchors.fill: parent
                 visible: root.board.hasPhoto

@@ -19,12 +19,19 @@ HintButton {
 
         HintEffectView {}
     }
-    Pressable {
+    AnimationButtonView {
+        id: button
+
         objectName: "hint." + root.name
         anchors.fill: parent
         pressAndHoldInterval: 500
         onClicked: root.Call()
-        onPressAndHold: root.PickName()
+
+        Connections {
+            target: button.area
+
+            function onPressAndHold() { root.PickName() }
+        }
 
         Glaze {
             anchors.fill: parent

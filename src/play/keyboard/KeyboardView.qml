@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Play
 
 Keyboard {
@@ -56,7 +57,7 @@ Keyboard {
             }
         }
     }
-    Pressable {
+    AnimationButtonView {
         readonly property point place: root.placeOf(root.keyCount)
 
         objectName: root.namePrefix + "backspace"

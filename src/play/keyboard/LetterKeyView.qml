@@ -1,5 +1,6 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Play
 
 LetterKey {
@@ -41,7 +42,7 @@ LetterKey {
         }
     }
 
-    Pressable {
+    AnimationButtonView {
         id: button
 
         anchors.fill: parent

@@ -1,5 +1,6 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Play
 
 // The enlarged picture.
@@ -8,7 +9,7 @@ PhotoContent {
 
     width: height * 4 / 3
 
-    Pressable {
+    AnimationButtonView {
         objectName: "clue.large"
         anchors.fill: parent
         visible: opacity > 0
@@ -16,7 +17,7 @@ PhotoContent {
         opacity: root.isLarge ? 1 : 0
         scale: root.isLarge ? 1 : 0.7
         transformOrigin: Item.Bottom
-        pressedScale: 0.98
+        pushRange: 0.98
         onClicked: root.OnFullscreen()
 
         Behavior on opacity { NumberAnimation { duration: 160 } }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Play
 
 // The first answer, key by key: copies of the row and the keyboard, lit above the shaded board.

@@ -1,6 +1,7 @@
 import QtQuick
 import Velmorinta.Platform
 import Velmorinta.Core
+import Velmorinta.Ui
 import Velmorinta.Play
 
 // A speech bubble at a control. It holds nothing up, and goes when it is tapped or after a while.
@@ -17,7 +18,7 @@ TutorialRow {
     visible: false
 
     Mark { id: mark; target: root.target }
-    Pressable {
+    AnimationButtonView {
         id: bubble
 
         readonly property real targetX: mark.x + mark.width / 2

@@ -1,5 +1,6 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Play
 
 // The sheet of the victory panel: what was won, and the ways on.

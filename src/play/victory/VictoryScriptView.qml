@@ -1,5 +1,6 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Play
 
 VictoryScript {
@@ -50,7 +51,7 @@ VictoryScript {
             height: 210
             visible: root.levelVideoAd
 
-            Pressable {
+            AnimationButtonView {
                 objectName: "victory.video"
                 anchors.fill: parent
                 onClicked: root.LevelVideo()

@@ -1,5 +1,6 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Shop
 
 // For whoever sets up the networks: "Debug" in the table AdsData brings it up.

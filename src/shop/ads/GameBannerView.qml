@@ -21,13 +21,13 @@ GameBanner {
             closeName: root.canClose ? "banner.close" : ""
             onCloseClicked: root.Close()
 
-            Pressable {
+            AnimationButtonView {
                 id: picture
 
                 objectName: "banner.picture"
                 width: parent.width
                 height: width
-                pressedScale: 0.98
+                pushRange: 0.98
                 onClicked: root.Open()
 
                 Inset { anchors.fill: parent; radius: 12; border { color: Theme.brass; width: 8 } }

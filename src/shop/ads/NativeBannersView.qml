@@ -27,7 +27,7 @@ NativeBanners {
     }
 
     NativeRequestAd { nativeAd: root; requestAd: true }
-    Pressable {
+    AnimationButtonView {
         id: strip
 
         objectName: "native.slot"
@@ -35,7 +35,7 @@ NativeBanners {
         width: Theme.panelWidth
         height: 190
         visible: false
-        pressedScale: 0.98
+        pushRange: 0.98
         onClicked: root.Call()
 
         Inset {

@@ -6,7 +6,7 @@
 
 namespace Game::UI {
 
-/// Gives the `Pressable` that it is put in a press and a release of its own, in place of the usual dip.
+/// Shrinks `button` while it is pressed and springs it back on release; a click calls back and vibrates lightly.
 class AnimationButton : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT

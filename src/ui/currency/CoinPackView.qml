@@ -48,11 +48,11 @@ CoinPack {
         bold: true
         color: Theme.cream
     }
-    Pressable {
+    AnimationButtonView {
         objectName: root.canAdd ? root.name + ".icon" : ""
         anchors.fill: parent
         enabled: root.canAdd
-        pressedScale: 0.98
+        pushRange: 0.98
         onClicked: root.addClicked(true)
 
         Item {

@@ -1,9 +1,7 @@
 #include "ui/shell/shell_ports.h"
 
-#include "core/hub/mobile_vibration.h"
 #include "ui/curtain/game_loading.h"
 #include "ui/shell/message_manager.h"
-#include "ui/sound/game_sound.h"
 
 namespace {
 
@@ -39,10 +37,4 @@ void ShellDialogs::SetBusy(bool busy)
         GameLoading::Open();
     else
         GameLoading::Close();
-}
-
-void ClickFeedback::Pressed()
-{
-    GameSound::PlaySFX("sound/CLICK");
-    Game::MobileVibration::VeryWeak();
 }

@@ -1,8 +1,9 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 
 // A wide button with its picture above its words.
-Pressable {
+AnimationButtonView {
     id: root
 
     property string icon

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 
 // A sheet of parchment in a frame of wood and brass. What it holds goes inside the frame, below the title.
 Item {

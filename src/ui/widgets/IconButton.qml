@@ -1,8 +1,9 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 
 // A round button that shows one picture.
-Pressable {
+AnimationButtonView {
     id: root
 
     property string icon

@@ -1,8 +1,9 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 
 // A labelled button, with a picture before the text when `icon` names one.
-Pressable {
+AnimationButtonView {
     id: root
 
     property string text
