@@ -72,6 +72,26 @@ TEST(ShopJourney, BuyingAPackage)
         EXPECT_THAT(player.Events().Mentioning(kind, summary["Token"].get<QString>()), IsEmpty());
 }
 
+TEST(ShopJourney, AnUnsteadyTapOnATileBuysAndASidewaysDragDoesNot)
+{
+    Player player;
+    StartAtMenu(player, EarlyLevel);
+    OpenShop(player);
+    while (!player.CanTap("shop.buy.1"))
+        player.Wait(100ms);
+    const Json items = player.Do("see")["items"];
+    const auto tile = std::ranges::find(items, Json("shop.buy.1"), [](const Json& item) { return item["name"]; });
+    const Json& rect = (*tile)["rect"];
+    const int x = rect[0].get<int>() + rect[2].get<int>() / 2;
+    const int y = rect[1].get<int>() + rect[3].get<int>() / 2;
+
+    player.Do(QString("drag %1 %2 %3 %2").arg(x - 15).arg(y).arg(x + 15));
+    player.Wait(1s);
+    EXPECT_FALSE(player.Sees("sheet.pay"));
+    player.Do(QString("drag %1 %2 %3 %4").arg(x).arg(y).arg(x + 5).arg(y + 5));
+    player.Until("sheet.pay");
+}
+
 TEST(ShopJourney, APurchaseThatDoesNotHappen)
 {
     Player player;

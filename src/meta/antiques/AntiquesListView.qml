@@ -44,6 +44,8 @@ AntiquesList {
                 bold: true
             }
             Button {
+                id: read
+
                 objectName: "antiques.read." + root.chapter
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 420
@@ -54,6 +56,8 @@ AntiquesList {
                 text: "بخوان"
                 textSize: Theme.textBody
                 onClicked: root.Read()
+
+                CustomButtonDragThreshold { button: read.area }
             }
             Label {
                 width: parent.width

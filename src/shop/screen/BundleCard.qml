@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Shop
 
 // The look of a wide shop tile: a picture, the coins, the other goods and the price.
@@ -80,6 +81,8 @@ CardFace {
         width: root.width * 0.31
         price: root.price
         onClicked: root.buyClicked()
+
+        CustomButtonDragThreshold { button: buy.area }
     }
     Inset {
         id: shelf

@@ -60,6 +60,8 @@ GameShopManager {
                     height: 220
 
                     Button {
+                        id: restore
+
                         objectName: "shop.restore"
                         anchors.centerIn: parent
                         width: 720
@@ -68,6 +70,8 @@ GameShopManager {
                         tone: Theme.sky
                         textSize: Theme.textBody
                         onClicked: root.PaysRestory()
+
+                        CustomButtonDragThreshold { button: restore.area }
                     }
                 }
             }

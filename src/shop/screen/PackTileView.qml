@@ -1,5 +1,6 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Shop
 
 // A pack of coins alone, or of rings alone.
@@ -45,6 +46,8 @@ ShopPackage {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 36; bottomMargin: 42 }
             price: root.price
             onClicked: root.Call()
+
+            CustomButtonDragThreshold { button: buy.area }
         }
         CardTag {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: 10 }

@@ -61,30 +61,44 @@ FriendsList {
         spacing: 22
 
         IconButton {
+            id: deleteButton
+
             objectName: root.objectName + ".delete"
             width: 120
             tone: Theme.pomegranate
             icon: "art/icons/trash"
             onClicked: root.deleteClicked()
+
+            CustomButtonDragThreshold { button: deleteButton.area }
         }
         IconButton {
+            id: reportButton
+
             objectName: root.objectName + ".report"
             width: 120
             visible: !root.onlyShare
             tone: Theme.brass
             icon: "art/icons/flag"
             onClicked: root.reportClicked()
+
+            CustomButtonDragThreshold { button: reportButton.area }
         }
         IconButton {
+            id: shareButton
+
             objectName: root.objectName + ".share"
             width: 120
             visible: !root.onlyShare
             tone: Theme.sky
             icon: "art/icons/share"
             onClicked: root.Share()
+
+            CustomButtonDragThreshold { button: shareButton.area }
         }
     }
     Button {
+        id: playButton
+
         objectName: root.objectName + ".play"
         anchors { right: parent.right; rightMargin: 32; verticalCenter: tools.verticalCenter }
         width: 480
@@ -95,5 +109,7 @@ FriendsList {
         text: root.isLost ? "<color=#FF9999>" + root.buttonText + "</color>" : root.buttonText
         textSize: Theme.textBody
         onClicked: root.Play()
+
+        CustomButtonDragThreshold { button: playButton.area }
     }
 }
