@@ -1,6 +1,7 @@
 import QtQuick
 import Velmorinta.Platform
 import Velmorinta.Core
+import Velmorinta.Ui
 import Velmorinta.Meta
 import Velmorinta.Shop
 
@@ -18,6 +19,7 @@ Scene {
     GameSettingsView { id: settings }
     NativeBannersView { parent: settings.setting }
     GameSocialView {}
+    GameProgressManager {}
     PiggyBankView { z: 62 }
     GameOfferManagerView { z: 63 }
 }

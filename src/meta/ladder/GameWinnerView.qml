@@ -12,6 +12,7 @@ GameWinner {
     anchors.fill: parent
     panel: window
     timer: watch
+    bar: progressBar
     weeklySupport: true
     onNewLevelUnlockEvent: {
         unlocked.play()
@@ -106,13 +107,13 @@ GameWinner {
                     bold: true
                     text: root.text
                 }
-                Slider {
+                ProgressBarView {
+                    id: progressBar
+
                     objectName: "ladder.bar"
                     width: parent.width
                     height: 112
                     tone: root.hasChest ? Theme.leaf : Theme.turquoise
-                    value: root.progress
-                    text: root.progressText
                 }
                 Label {
                     objectName: "ladder.tip"

@@ -147,10 +147,10 @@ void GameWinner::WinnerUpdate()
     if (challenge_.Current == challenge_.Max && !hasChest)
         challenge_.Get(lastStore_.Elapsed, false);
 
-    SetProgress(static_cast<double>(challenge_.Current) / static_cast<double>(challenge_.Max));
-    SetProgressText(challenge_.Current < challenge_.Max
-                        ? QString("%1/%2").arg(challenge_.Max).arg(challenge_.Current)
-                        : QString("آفرین بردی!"));
+    Bar()->SetValue(static_cast<double>(challenge_.Current), static_cast<double>(challenge_.Max));
+    Bar()->SetProgress(challenge_.Current < challenge_.Max
+                           ? QString("%1/%2").arg(challenge_.Max).arg(challenge_.Current)
+                           : QString("آفرین بردی!"));
     SetLevel(QString("سطح\n<size=70>%1</size>").arg(challenge_.Id));
     SetHourTime(winnerTimerUnlock_);
     SetBeforeTimer(hasChest ? "<color=yellow>جـایزه</color>" : "آماده");

@@ -3,6 +3,7 @@
 #include "core/timers/time_watch.h"
 #include "meta/ladder/game_winner_data.h"
 #include "meta/ladder/winner.h"
+#include "ui/bars/progress_bar.h"
 
 namespace Game::MyGame {
 
@@ -15,6 +16,8 @@ class GameWinner : public SceneComponent {
     REFERENCE(QQuickItem, Panel, panel)
     /// Two countdowns: to the end of the week, and to the stage's deadline.
     REFERENCE(Game::Events::TimeWatch, Timer, timer)
+    /// The stage's won levels.
+    REFERENCE(Game::UI::ProgressBar, Bar, bar)
     PUBLISHED(bool, WeeklySupport, weeklySupport)
 
     /// Whether the menu's icon shows.
@@ -22,8 +25,6 @@ class GameWinner : public SceneComponent {
     /// Whether the stage's countdown shows, and what stands in its place when it does not.
     PUBLISHED(bool, HourTime, hourTime)
     PUBLISHED(QString, BeforeTimer, beforeTimer)
-    PUBLISHED(double, Progress, progress)
-    PUBLISHED(QString, ProgressText, progressText)
     PUBLISHED(QString, Level, level)
     PUBLISHED(QString, TextLevel, textLevel)
     PUBLISHED(QString, Text, text)

@@ -13,6 +13,7 @@ PiggyBank {
     menuPanel: window
     panel: PopupMotion { target: sheet }
     time: watch
+    bar: gauge.bar
 
     TimeWatch {
         id: watch
@@ -93,6 +94,8 @@ PiggyBank {
                     wrap: true
                 }
                 PiggyGauge {
+                    id: gauge
+
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: parent.width - 160
                     bank: root

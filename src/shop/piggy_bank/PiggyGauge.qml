@@ -1,5 +1,6 @@
 import QtQuick
 import Velmorinta.Platform
+import Velmorinta.Ui
 import Velmorinta.Shop
 
 // How full the bank is, with marks where it can be bought and where it is full.
@@ -8,6 +9,7 @@ Item {
 
     required property PiggyBank bank
     readonly property int capacity: Math.max(1, bank.maxCoins)
+    readonly property alias bar: coinsBar
 
     component Mark: Column {
         id: mark
@@ -46,13 +48,13 @@ Item {
 
     implicitHeight: 220
 
-    Slider {
+    ProgressBarView {
+        id: coinsBar
+
         objectName: "piggy.coins"
         width: parent.width
         height: 96
         tone: Theme.brass
-        value: root.bank.currentCoins / root.capacity
-        text: root.bank.currentCoins + " سکه"
     }
     Mark { coins: root.bank.midCoins; capacity: root.capacity; saved: root.bank.currentCoins }
     Mark { coins: root.bank.maxCoins; capacity: root.capacity; saved: root.bank.currentCoins }

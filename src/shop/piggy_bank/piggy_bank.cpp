@@ -170,6 +170,8 @@ void PiggyBank::ShowBank()
     SetCurrentCoins(static_cast<int>(Bank.CurrentCoins));
     SetMidCoins(static_cast<int>(Bank.MidCoins));
     SetMaxCoins(static_cast<int>(Bank.MaxCoins));
+    Bar()->SetValue(static_cast<double>(Bank.CurrentCoins), static_cast<double>(Bank.MaxCoins));
+    Bar()->SetProgress(QString::number(Bank.CurrentCoins) + " سکه");
     SetIsFull(Bank.IsFill());
     SetCanPay(GetPay());
     SetDoubleCoins(type_ == PiggyType::Special);

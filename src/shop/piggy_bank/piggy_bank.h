@@ -3,6 +3,7 @@
 #include "core/timers/time_watch.h"
 #include "platform/widgets/animator.h"
 #include "shop/piggy_bank/piggy_payment.h"
+#include "ui/bars/progress_bar.h"
 
 namespace Game::Payment {
 
@@ -18,6 +19,8 @@ class PiggyBank : public SceneComponent {
     REFERENCE(Animator, Panel, panel)
     /// Counts to the next bank's start, to this one's end, and to the end of double coins.
     REFERENCE(Game::Events::TimeWatch, Time, time)
+    /// How full the bank is.
+    REFERENCE(Game::UI::ProgressBar, Bar, bar)
     PUBLISHED(bool, StartupSetup, startupSetup)
     PUBLISHED(int, UnlockLevel, unlockLevel)
     PUBLISHED(QString, PiggyTitle, piggyTitle)
