@@ -1,5 +1,4 @@
 import QtQuick
-import Velmorinta.Platform
 import Velmorinta.Ui
 import Velmorinta.Meta
 

@@ -1,5 +1,4 @@
 import QtQuick
-import Velmorinta.Platform
 import Velmorinta.Ui
 
 // Anything that can be tapped: what it holds shrinks under the finger and springs back.

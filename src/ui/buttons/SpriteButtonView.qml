@@ -1,5 +1,4 @@
 import QtQuick
-import Velmorinta.Platform
 import Velmorinta.Ui
 
 // A button made of pictures and labels, whose state shows in their colour: bind their `tint` to this one's.
