@@ -71,16 +71,22 @@ SimulatedSheet {
                     onClicked: root.Choose(modelData)
 
                     Glaze {
+                        id: face
+
                         anchors.fill: parent
                         tone: choice.index === 0 ? Theme.sky : Theme.stone
                         radius: Theme.radius
                         opacity: choice.pressed ? 0.75 : 1
                     }
                     Label {
-                        anchors { fill: parent; margins: 30; bottomMargin: 44 }
+                        anchors { centerIn: parent; verticalCenterOffset: -7 }
+                        width: parent.width - 72
+                        height: parent.height - 30
                         text: choice.text
+                        size: Theme.textButton
                         bold: true
                         color: Theme.cream
+                        outline: Qt.darker(face.tone, 2.3)
                     }
                 }
             }
