@@ -109,9 +109,11 @@ TEST_F(CurrencyTest, CoinsThatCannotFlyAreCreditedAtOnce)
 
 TEST_F(CurrencyTest, APurchaseIsStoredAtOnceAndShownWhenItLands)
 {
-    CurrencyCenter::Take({.Coins = 500, .Word = 4});
+    const CurrencyCenter::Purchases bundle{.Coins = 500, .Word = 4};
+    auto coins = CurrencyCenter::Credit(bundle);
     EXPECT_EQ(Gained(), 500);
     EXPECT_EQ(Balances::FreeHints(CurrencyType::Word), 5);
+    CurrencyCenter::Take(bundle, std::move(coins));
     Wait(500ms);
     EXPECT_EQ(ShownGain(), 0);
     Wait(2s);

@@ -5,6 +5,7 @@
 #include "driver/typist.h"
 #include "driver/world.h"
 #include "platform/data/prefs.h"
+#include "platform/data/write_faults.h"
 #include "platform/device/app_events.h"
 #include "platform/device/journal.h"
 
@@ -256,7 +257,8 @@ Json Driver::World(Arguments& arguments)
     const QString name = arguments.Word();
     const QString value = arguments.Rest();
     ChangeWorld(sandbox_, name, ParseJson(value).value_or(Json(value)));
-    return {};
+    // So that a test can find how many writes a journey makes, and fail each in turn.
+    return {{"writes", WriteFaults::Count()}};
 }
 
 Json Driver::Log(Arguments&)

@@ -1,6 +1,7 @@
 #include "driver/world.h"
 
 #include "platform/data/settings.h"
+#include "platform/data/write_faults.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_push.h"
 #include "platform/desktop/desktop_share_sheet.h"
@@ -74,6 +75,11 @@ void ChangeWorld(Sandbox& sandbox, const QString& name, const Json& value)
         Desktop::DesktopShareSheet::Works = value.get<bool>();
     } else if (name == "push") {
         Desktop::DesktopPush::Deliver(value.get<PushMessage>());
+    } else if (name == "writeFault") {
+        if (value.is_null())
+            WriteFaults::Disarm();
+        else
+            WriteFaults::Arm(value.at("nth").get<int>(), value.value("lasting", true));
     } else if (name == "settings") {
         for (const auto& [setting, changed] : value.items())
             Settings::Override(QString::fromStdString(setting), changed);

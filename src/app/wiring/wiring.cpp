@@ -23,6 +23,7 @@
 #include "shop/offers/live_offers_port.h"
 #include "shop/payment/shop_ports.h"
 #include "shop/piggy_bank/live_piggy_bank_port.h"
+#include "ui/dialog/saving_notice.h"
 #include "ui/localization/font_assets.h"
 #include "ui/shell/shell_ports.h"
 
@@ -40,6 +41,9 @@ void InstallPorts()
     Port<Platform::NotificationsPort>::Install<Platform::Desktop::DesktopNotifications>();
     Port<Platform::ShareSheetPort>::Install<Platform::Desktop::DesktopShareSheet>();
     Platform::Desktop::InstallAnalytics();
+
+    // What the store asks, when the disk stops taking its writes.
+    Game::UI::SavingNotice::Install();
 
     // What the core asks of the layers above it.
     Port<MenuPort>::Install<LaunchPorts::Menu>();

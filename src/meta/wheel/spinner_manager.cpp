@@ -170,9 +170,13 @@ void SpinnerManager::PaymentGolden()
         Port<StorefrontPort>()->Call(GoldSpinProduct);
 }
 
-void SpinnerManager::GoldSpin()
+void SpinnerManager::OweGoldSpin()
 {
     Prefs::Set(OwedSpinsKey, OwedSpins() + 1);
+}
+
+void SpinnerManager::GoldSpin()
+{
     if (Core)
         Core->StartOwedSpins();
     else

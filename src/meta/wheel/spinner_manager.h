@@ -33,8 +33,10 @@ public:
     /// The face that the menu offers.
     static inline SpinnerType MODE = SpinnerType::Normal;
 
-    /// Grants a bought spin. It is stored before this returns and stays owed, across scenes and restarts, until the
-    /// golden wheel has stopped on its prize.
+    /// Stores a bought spin. It stays owed, across scenes and restarts, until the golden wheel has stopped on its
+    /// prize.
+    static void OweGoldSpin();
+    /// Spins what is owed, or says where the wheel waits.
     static void GoldSpin();
 
     /// Sets `SpinnerActive`, and shows the icon accordingly.

@@ -1,8 +1,40 @@
 #include "platform/data/files.h"
 
-#include <QSaveFile>
+#include "platform/data/write_faults.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace Platform {
+namespace {
+
+bool WriteAll(int file, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = write(file, bytes.constData() + done, bytes.size() - done);
+        if (written < 0 && errno != EINTR)
+            return false;
+        done += std::max<ssize_t>(written, 0);
+    }
+    return true;
+}
+
+/// A rename is only lasting once the folder that holds it is.
+bool SyncFolder(const QByteArray& folder)
+{
+    const int handle = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool isSynced = handle >= 0 && fsync(handle) == 0;
+    if (handle >= 0)
+        close(handle);
+    return isSynced;
+}
+
+} // namespace
 
 std::optional<QByteArray> ReadFile(const QString& path)
 {
@@ -14,9 +46,21 @@ std::optional<QByteArray> ReadFile(const QString& path)
 
 bool ReplaceFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    return QFileInfo(path).dir().mkpath(".") && file.open(QIODevice::WriteOnly) &&
-           file.write(bytes) == bytes.size() && file.commit();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (path.isEmpty() || !QDir().mkpath(folder))
+        return false;
+    QByteArray temporary = QFile::encodeName(path) + ".XXXXXX";
+    const int file = mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0)
+        return false;
+    // Every step is checked: a disk that is full may take a write and refuse its flush.
+    bool isWritten = !WriteFaults::Refuses() && WriteAll(file, bytes) && fsync(file) == 0;
+    isWritten = close(file) == 0 && isWritten;
+    if (!isWritten || rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        unlink(temporary.constData());
+        return false;
+    }
+    return SyncFolder(QFile::encodeName(folder));
 }
 
 } // namespace Platform

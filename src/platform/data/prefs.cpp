@@ -10,6 +10,8 @@ std::optional<PrefsFile> storage;
 PrefsFile::Values values;
 std::set<QString> changedKeys;
 bool lastCommitFailed = false;
+bool hasTold = false;
+std::function<void()> tellSavingStopped;
 
 template <typename T>
 T GetAs(const QString& key, const T& fallback)
@@ -105,6 +107,8 @@ bool Commit()
         // The changes stay due, so they land once the disk has room again.
         if (!std::exchange(lastCommitFailed, true))
             Log::Error(failure.what());
+        if (tellSavingStopped && !std::exchange(hasTold, true))
+            tellSavingStopped();
     }
     return !lastCommitFailed;
 }
@@ -120,6 +124,11 @@ bool Sync()
         Log::Error(failure.what());
         return false;
     }
+}
+
+void OnSavingStopped(std::function<void()> tell)
+{
+    tellSavingStopped = std::move(tell);
 }
 
 } // namespace Platform::Prefs

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -32,5 +33,8 @@ void DeleteAll();
 bool Commit();
 /// As `Commit`, and waits until not even a power cut could undo it. Too slow for every frame.
 bool Sync();
+
+/// Called at the first commit of a run that the disk refuses, so that the player learns that saving has stopped.
+void OnSavingStopped(std::function<void()> tell);
 
 } // namespace Platform::Prefs

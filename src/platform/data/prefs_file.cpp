@@ -1,5 +1,7 @@
 #include "platform/data/prefs_file.h"
 
+#include "platform/data/write_faults.h"
+
 #include <sqlite3.h>
 
 namespace Platform {
@@ -70,13 +72,21 @@ void PrefsFile::Write(const Values& values, const std::set<QString>& keys)
         Check(sqlite3_step(statement));
         sqlite3_reset(statement);
     }
+    RefuseIfFaulted();
     Execute("COMMIT");
     rollBack.dismiss();
 }
 
 void PrefsFile::Sync()
 {
+    RefuseIfFaulted();
     Check(sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr));
+}
+
+void PrefsFile::RefuseIfFaulted()
+{
+    if (WriteFaults::Refuses())
+        throw std::runtime_error("The saved game cannot be used: database or disk is full");
 }
 
 PrefsFile::Statement PrefsFile::Prepare(const char* sql)

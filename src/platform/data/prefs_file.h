@@ -35,6 +35,8 @@ private:
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
     int Check(int status);
+    /// Fails as a full disk would, when a test has said so.
+    static void RefuseIfFaulted();
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };

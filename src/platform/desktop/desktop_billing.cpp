@@ -53,11 +53,11 @@ Task<> DesktopBilling::AskToPay(QString sku, QString payload)
          .LeavesGame = true});
 
     if (choice != "pay")
-        Answer(&BillingListener::PurchaseFailedEvent, "The player cancelled");
+        Answer(&BillingListener::PurchaseFailedEvent, QString("The player cancelled"), true);
     else if (const std::optional<StorePurchase> purchase = SimulatedStore::Sell(sku, payload))
         Answer(&BillingListener::PurchaseSucceededEvent, *purchase);
     else
-        Answer(&BillingListener::PurchaseFailedEvent, "The store could not take the payment");
+        Answer(&BillingListener::PurchaseFailedEvent, QString("The store could not write the sale down"), false);
 }
 
 void DesktopBilling::Consume(const QString& sku, const QString& token)

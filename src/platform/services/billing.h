@@ -42,7 +42,8 @@ public:
     virtual void QueryPurchasesSucceededEvent(const std::vector<StorePurchase>& purchases) = 0;
     virtual void QueryPurchasesFailedEvent(const QString& error) = 0;
     virtual void PurchaseSucceededEvent(const StorePurchase& purchase) = 0;
-    virtual void PurchaseFailedEvent(const QString& error) = 0;
+    /// `isCancelled` when the player chose not to pay; otherwise the store failed, and charged nothing.
+    virtual void PurchaseFailedEvent(const QString& error, bool isCancelled) = 0;
     virtual void ConsumePurchaseSucceededEvent(const StorePurchase& purchase) = 0;
     virtual void ConsumePurchaseFailedEvent(const QString& error) = 0;
 };

@@ -25,7 +25,8 @@ namespace {
     };
 }
 
-/// Stores all of it, and gives the coins for their flight.
+} // namespace
+
 std::unique_ptr<OwedCoins> Credit(const Purchases& currency)
 {
     using enum CurrencyType;
@@ -40,8 +41,6 @@ std::unique_ptr<OwedCoins> Credit(const Purchases& currency)
     return std::make_unique<OwedCoins>(currency.Coins);
 }
 
-} // namespace
-
 Task<bool> RewardBox(Purchases currency, QString text, QString button, Sprite background)
 {
     FlyCoins(Credit(currency));
@@ -49,9 +48,9 @@ Task<bool> RewardBox(Purchases currency, QString text, QString button, Sprite ba
     co_return true;
 }
 
-void Take(const Purchases& currency)
+void Take(const Purchases& currency, std::unique_ptr<OwedCoins> coins)
 {
-    FlyCoins(Credit(currency));
+    FlyCoins(std::move(coins));
 
     ::RewardBox request = RequestFor(currency, "خرید با موفقیت انجام شد", "دریافت", CurrencyItems::BackgroundRed);
     request.OpenClip = currency.Letter >= 1 ? SoundPlayer::PURCHASE_SPECIAL : SoundPlayer::PURCHASE_NORMAL;

@@ -16,8 +16,10 @@ using MyGame::Purchases;
 /// true when the player has pressed the button, or another reward has taken the window.
 Task<bool> RewardBox(Purchases currency, QString text, QString button, Sprite background);
 
-/// Shows a completed purchase. All of it is stored before this returns.
-void Take(const Purchases& currency);
+/// Stores a completed purchase, all of it, and gives the coins for their flight.
+std::unique_ptr<OwedCoins> Credit(const Purchases& currency);
+/// Shows a completed purchase that `Credit` has stored.
+void Take(const Purchases& currency, std::unique_ptr<OwedCoins> coins);
 
 /// Credits rings or free hints without a window; a negative number takes them.
 void SetCurrency(CurrencyType type, int number);

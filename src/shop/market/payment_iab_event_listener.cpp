@@ -108,10 +108,12 @@ void PaymentIABEventListener::PurchaseSucceededEvent(const StorePurchase& purcha
     Tell(CallbackPurchase, purchase);
 }
 
-void PaymentIABEventListener::PurchaseFailedEvent(const QString& error)
+void PaymentIABEventListener::PurchaseFailedEvent(const QString& error, bool isCancelled)
 {
     Print("purchaseFailedEvent: " + error);
-    Tell(CallbackStatus, PurchasesStatus::NO_PAYS, true);
+    Tell(CallbackStatus, PurchasesStatus::NO_PAYS, isCancelled);
+    if (!isCancelled)
+        Tell(CallbackPurchaseError);
 }
 
 void PaymentIABEventListener::ConsumePurchaseSucceededEvent(const StorePurchase& /*purchase*/)

@@ -25,17 +25,25 @@ constexpr int CloudUploadDelay = 2;
 bool cancelCloseShop = false;
 Shop::FreeCoinsOffer freeCoins;
 
+/// A bundle that the last grant stored, with the coins that it owes, until it is shown.
+struct Unshown {
+    Purchases Bundle;
+    std::unique_ptr<OwedCoins> Coins;
+};
+std::optional<Unshown> unshown;
+
 /// Stores the product's goods, or says why it could not.
 std::optional<QString> Deliver(int id)
 {
+    unshown.reset();
     if (id == GameProducts::SpinnerSKU) {
-        SpinnerManager::GoldSpin();
+        SpinnerManager::OweGoldSpin();
         return std::nullopt;
     }
     const std::optional<Purchases> bundle = GameProducts::MainCurrency(id);
     if (!bundle || *bundle == Purchases())
         return "No bundle";
-    CurrencyCenter::Take(*bundle);
+    unshown.emplace(*bundle, CurrencyCenter::Credit(*bundle));
     return std::nullopt;
 }
 
@@ -92,6 +100,7 @@ Task<> HookShop()
 void Init()
 {
     PaymentsManager::Core->ConfirmPaymnet = PaymentConfirm;
+    PaymentsManager::Core->ShowGoods = ShowGoods;
     PaymentsManager::Core->ServerCallback = GameDataCallback;
     HookShop();
 }
@@ -105,8 +114,17 @@ bool PaymentConfirm(const ProductDetail& product)
     Book(product);
     cancelCloseShop = true;
     Cloud::GameCloud::Instance()->CustomCheckpoint(CloudUploadDelay);
-    CloseShop();
     return true;
+}
+
+void ShowGoods(const ProductDetail& product)
+{
+    if (product.Id == GameProducts::SpinnerSKU)
+        SpinnerManager::GoldSpin();
+    else if (unshown)
+        CurrencyCenter::Take(unshown->Bundle, std::move(unshown->Coins));
+    unshown.reset();
+    CloseShop();
 }
 
 } // namespace Game::MyGame::PaymentCallback

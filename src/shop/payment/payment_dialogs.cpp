@@ -43,6 +43,12 @@ void Cancelled()
     GameMessage::Dialog(Notice(ShopTitle, "خرید لغو شد!"));
 }
 
+void Kept()
+{
+    GameMessage::Dialog(Notice(ShopTitle, "خریدتان محفوظ است و به‌محض اینکه ذخیره ممکن شود به حسابتان "
+                                          "می‌رسد."));
+}
+
 void ErrorPayment()
 {
     auto request =

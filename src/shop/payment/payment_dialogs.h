@@ -9,6 +9,8 @@ void NoNetwork();
 /// Offers to install the store app.
 Task<> NoInstallMarket();
 void Cancelled();
+/// The purchase is paid for but not yet saved.
+void Kept();
 void ErrorPayment();
 void RestoreOutcome(const QString& text);
 

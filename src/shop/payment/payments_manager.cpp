@@ -69,6 +69,7 @@ void PaymentsManager::OnStart()
         Confirm(ItemOf(purchase), true, false);
         PaymentStatus(PurchasesStatus::SUCCEEDED);
     };
+    PaymentIABEventListener::CallbackPurchaseError = [] { PaymentDialogs::ErrorPayment(); };
     GameMarket::Init();
     SetupProcuct();
 }
@@ -77,6 +78,7 @@ void PaymentsManager::OnDestroy()
 {
     GameMarket::PurchaseStatusCallback = nullptr;
     PaymentIABEventListener::CallbackPurchase = nullptr;
+    PaymentIABEventListener::CallbackPurchaseError = nullptr;
 }
 
 void PaymentsManager::DeliverProducts(std::vector<ProductDetail> products)
@@ -177,7 +179,7 @@ Task<> PaymentsManager::ConfirmOne(Confirmation confirmation)
 Task<> PaymentsManager::Grant(Confirmation confirmation)
 {
     const PurchaseItem& item = confirmation.Item;
-    const auto curtain = GameLoading::Raise();
+    auto curtain = GameLoading::Raise();
     co_await WaitUntil([this] { return ConfirmPaymnet != nullptr; });
 
     const std::optional<ProductDetail> product = ProductLookup::Paid(GameMarket::Data().SkuName, item.ProductId);
@@ -193,6 +195,15 @@ Task<> PaymentsManager::Grant(Confirmation confirmation)
     const VerifyProducts history =
         PurchaseHistory::AddVerifyProducts({.LastProduct = product->ProductName, .Price = product->Price});
 
+    // What a full disk refuses stays due and lands with the next commit that it takes, goods and note together. If
+    // the game ends first, the store still owns the purchase.
+    if (!Prefs::Sync()) {
+        curtain.Release();
+        PaymentDialogs::Kept();
+        co_await WaitUntil([] { return Prefs::Sync(); });
+    }
+    if (ShowGoods)
+        ShowGoods(*product);
     co_await NextFrame();
     Consume(confirmation);
     const GameApp::MarketType code = PurchaseReports::StoreCodeOf(GameApp::App::Type(), confirmation.MarketPays);

@@ -15,7 +15,8 @@ struct PaymentContext;
 /// Turns a product's id into a purchase, and a paid purchase into goods: exactly once, wherever the game may die.
 ///
 /// The goods, the history and the note that the purchase was granted are written in one frame, and only once they
-/// are on the disk is the purchase consumed. Until then the store owns it, and a restore brings it back.
+/// are on the disk are they shown and is the purchase consumed. Until then the store owns it, and a restore brings
+/// it back.
 class PaymentsManager : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -27,6 +28,8 @@ public:
 
     /// The grant handler. It stores the goods before it returns, and answers false when it gave none.
     std::function<bool(const ProductDetail&)> ConfirmPaymnet;
+    /// Shows the player the goods that the grant handler stored, once they are on the disk.
+    std::function<void(const ProductDetail&)> ShowGoods;
     /// Supplies the game's side of a purchase report.
     std::function<PaymentContext()> ServerCallback;
 

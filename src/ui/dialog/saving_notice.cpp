@@ -1,0 +1,30 @@
+#include "ui/dialog/saving_notice.h"
+
+#include "platform/data/prefs.h"
+#include "platform/time/wait.h"
+#include "ui/dialog/game_message.h"
+
+namespace Game::UI::SavingNotice {
+namespace {
+
+/// A scene's first moments drop dialogs, and a full disk may be found at once.
+Task<> Tell()
+{
+    co_await WaitUntil(GameMessage::CanUsing);
+    GameMessage::Dialog({.BackgroundSupport = true,
+                         .Title = "ذخیره بازی",
+                         .Text = "فضای دستگاه پر است و پیشرفت بازی ذخیره نمی‌شود. کمی جا باز کنید تا دوباره "
+                                 "ذخیره شود.",
+                         .Verify = "بستن",
+                         .Close = false,
+                         .Scale = 800});
+}
+
+} // namespace
+
+void Install()
+{
+    Platform::Prefs::OnSavingStopped([] { Tell(); });
+}
+
+} // namespace Game::UI::SavingNotice

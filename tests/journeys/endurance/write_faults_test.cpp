@@ -1,0 +1,109 @@
+#include "journeys/endurance/wanderer.h"
+#include "platform/data/files.h"
+
+namespace {
+
+constexpr int Level = 12;
+/// Only the purchase gives erasers: p_2 gives three.
+constexpr int PurchasedErasers = 3;
+const QString Succeeded = "خرید با موفقیت انجام شد";
+const QString RefusedSale = "The store could not write the sale down";
+
+const Steps Restore{"menu.shop",
+                    "wait 1000",
+                    "drag 270 900 270 100",
+                    "drag 270 900 270 100",
+                    "drag 270 900 270 100",
+                    "wait 1000",
+                    "shop.restore",
+                    "wait 2000"};
+
+bool IsOwned(const Player& player)
+{
+    const auto ledger = Platform::ReadFile(player.DataFolder() + "/simulated-store.json");
+    return ledger && ledger->contains("p_2");
+}
+
+/// What one run of the deeds saw. Unarmed, it counts the writes from the moment when a fault would be armed.
+struct Outcome {
+    int Writes = 0;
+    /// The write count once the won level had been stored.
+    int WinStored = 0;
+    Json Won;
+    bool WasToldOfSuccess = false;
+};
+
+class WriteFaults : public testing::TestWithParam<int> {
+protected:
+    /// A daily bonus, a purchase of p_2 and a level won, with the nth write and all after it refused.
+    static Outcome Play(Player& player, std::optional<int> nth)
+    {
+        Wanderer wanderer(player);
+        PutAtLevel(player, Level);
+        for (const char* key : Balances)
+            player.Set(key, 0);
+        player.Set("GameDailyBouns", "");
+        player.Launch();
+        SettleMenu(player, "bonus.claim");
+        // Disarming answers how many writes there have been.
+        const auto writes = [&player] { return player.Do("world writeFault null")["writes"].get<int>(); };
+        const int start = writes();
+        if (nth)
+            player.World("writeFault", {{"nth", *nth}, {"lasting", true}});
+        const auto done = [&] { return nth ? 0 : writes() - start; };
+        Outcome run;
+        wanderer.Follow({"bonus.claim"});
+        wanderer.ReachMenu();
+        wanderer.Follow({"menu.shop", "shop.buy.2", "sheet.pay", "wait 1500"});
+        run.WasToldOfSuccess = player.SeesText(Succeeded);
+        wanderer.ReachMenu();
+        if (wanderer.Follow({"menu.play", "level.play", "open board", "solve"})) {
+            player.Wait(1s);
+            run.WinStored = done();
+            run.Won = player.Get("LevelData");
+        }
+        wanderer.ReachMenu();
+        run.Writes = done();
+        player.Quit();
+        return run;
+    }
+};
+
+TEST_P(WriteFaults, AFullDiskCostsNoPurchaseTwiceAndNoSavedWin)
+{
+    Outcome whole;
+    {
+        Player player;
+        whole = Play(player, std::nullopt);
+    }
+    ASSERT_TRUE(whole.WasToldOfSuccess);
+    ASSERT_GT(whole.WinStored, 0);
+
+    // Each test takes every fourth write, so that ctest can run them side by side.
+    for (int nth = 1 + GetParam(); nth <= whole.Writes + 1; nth += 4) {
+        SCOPED_TRACE(testing::Message() << "Writes from the " << nth << "th on refused");
+        Player player;
+        const Outcome run = Play(player, nth);
+        const bool isCharged = player.Events().Mentioning("log", RefusedSale).empty();
+
+        // Space again: the next start holds what was saved, and a restore brings what was paid and not yet given.
+        player.Restart();
+        const Json erasers = player.Get("H_Erase");
+        EXPECT_THAT(erasers, testing::AnyOf(0, PurchasedErasers));
+        if (run.WasToldOfSuccess || !IsOwned(player))
+            EXPECT_EQ(erasers, PurchasedErasers * isCharged);
+        if (nth > whole.WinStored)
+            EXPECT_EQ(player.Get("LevelData"), whole.Won);
+        player.Launch();
+        Wanderer(player).ReachMenu();
+        if (IsOwned(player))
+            EXPECT_TRUE(Wanderer(player).Follow(Restore));
+        Wanderer(player).ReachMenu();
+        EXPECT_EQ(player.Get("H_Erase"), PurchasedErasers * isCharged);
+        EXPECT_FALSE(IsOwned(player));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFourth, WriteFaults, testing::Range(0, 4));
+
+} // namespace
