@@ -1,5 +1,6 @@
 #include "platform/data/files.h"
 #include "platform/data/prefs.h"
+#include "platform/data/write_faults.h"
 #include "support/printers.h"
 
 #include <QTemporaryDir>
@@ -55,6 +56,31 @@ TEST_F(Store, SetsADamagedFileAsideAndStartsEmpty)
     Prefs::Open(File);
     EXPECT_EQ(Prefs::GetInt("key"), 1);
     EXPECT_EQ(ReadFile(File + ".damaged"), rubbish);
+}
+
+TEST_F(Store, TellsOnceThatSavingStoppedAndSavesWhenTheDiskTakesWritesAgain)
+{
+    int told = 0;
+    Prefs::OnSavingStopped([&told] { ++told; });
+    const auto forget = qScopeGuard([] { Prefs::OnSavingStopped(nullptr); });
+    Prefs::Open(File);
+    WriteFaults::Arm(1, true);
+    Prefs::Set("first", 1);
+    EXPECT_FALSE(Prefs::Commit());
+    Prefs::Set("second", 2);
+    EXPECT_FALSE(Prefs::Commit());
+    EXPECT_FALSE(Prefs::Sync());
+    EXPECT_EQ(told, 1);
+
+    WriteFaults::Disarm();
+    EXPECT_TRUE(Prefs::Sync());
+    WriteFaults::Arm(1, true);
+    Prefs::Close();
+    WriteFaults::Disarm();
+    Prefs::Open(File);
+    EXPECT_EQ(Prefs::GetInt("first"), 1);
+    EXPECT_EQ(Prefs::GetInt("second"), 2);
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(Store, HoldsAllOrNoneOfAFramesWritesAfterAKill)

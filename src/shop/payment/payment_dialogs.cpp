@@ -45,7 +45,8 @@ void Cancelled()
 
 void Kept()
 {
-    GameMessage::Dialog(Notice(ShopTitle, "خریدتان محفوظ است و به‌محض اینکه ذخیره ممکن شود به حسابتان "
+    GameMessage::Dialog(Notice(ShopTitle, "خریدتان محفوظ است و به‌محض اینکه ذخیره ممکن شود به "
+                                          "حسابتان "
                                           "می‌رسد."));
 }
 
