@@ -45,9 +45,10 @@ void Cancelled()
 
 void Kept()
 {
-    GameMessage::Dialog(Notice(ShopTitle, "خریدتان محفوظ است و به‌محض اینکه ذخیره ممکن شود به "
-                                          "حسابتان "
-                                          "می‌رسد."));
+    GameMessage::Dialog(Notice(
+        ShopTitle, "خریدتان محفوظ است و به‌محض اینکه ذخیره ممکن شود به "
+                   "حسابتان "
+                   "می‌رسد."));
 }
 
 void ErrorPayment()
