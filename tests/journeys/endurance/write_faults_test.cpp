@@ -33,10 +33,12 @@ struct Outcome {
     bool WasToldOfSuccess = false;
 };
 
-class WriteFaults : public testing::TestWithParam<int> {
+/// Which fourth of the writes to fail, so that ctest can run the four side by side; and whether the disk stays
+/// full.
+class WriteFaults : public testing::TestWithParam<std::tuple<int, bool>> {
 protected:
-    /// A daily bonus, a purchase of p_2 and a level won, with the nth write and all after it refused.
-    static Outcome Play(Player& player, std::optional<int> nth)
+    /// A daily bonus, a purchase of p_2 and a level won, with the nth write refused, and all after it if `lasting`.
+    static Outcome Play(Player& player, std::optional<int> nth, bool lasting = false)
     {
         Wanderer wanderer(player);
         PutAtLevel(player, Level);
@@ -49,7 +51,7 @@ protected:
         const auto writes = [&player] { return player.Do("world writeFault null")["writes"].get<int>(); };
         const int start = writes();
         if (nth)
-            player.World("writeFault", {{"nth", *nth}, {"lasting", true}});
+            player.World("writeFault", {{"nth", *nth}, {"lasting", lasting}});
         const auto done = [&] { return nth ? 0 : writes() - start; };
         Outcome run;
         wanderer.Follow({"bonus.claim"});
@@ -69,7 +71,7 @@ protected:
     }
 };
 
-TEST_P(WriteFaults, AFullDiskCostsNoPurchaseTwiceAndNoSavedWin)
+TEST_P(WriteFaults, ARefusedWriteCostsNoPurchaseTwiceAndNoSavedWin)
 {
     Outcome whole;
     {
@@ -79,11 +81,11 @@ TEST_P(WriteFaults, AFullDiskCostsNoPurchaseTwiceAndNoSavedWin)
     ASSERT_TRUE(whole.WasToldOfSuccess);
     ASSERT_GT(whole.WinStored, 0);
 
-    // Each test takes every fourth write, so that ctest can run them side by side.
-    for (int nth = 1 + GetParam(); nth <= whole.Writes + 1; nth += 4) {
-        SCOPED_TRACE(testing::Message() << "Writes from the " << nth << "th on refused");
+    const auto [fourth, lasting] = GetParam();
+    for (int nth = 1 + fourth; nth <= whole.Writes + 1; nth += 4) {
+        SCOPED_TRACE(testing::Message() << "Write " << nth << (lasting ? " and all after it" : "") << " refused");
         Player player;
-        const Outcome run = Play(player, nth);
+        const Outcome run = Play(player, nth, lasting);
         const bool isCharged = player.Events().Mentioning("log", RefusedSale).empty();
 
         // Space again: the next start holds what was saved, and a restore brings what was paid and not yet given.
@@ -104,6 +106,6 @@ TEST_P(WriteFaults, AFullDiskCostsNoPurchaseTwiceAndNoSavedWin)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFourth, WriteFaults, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(EveryWrite, WriteFaults, testing::Combine(testing::Range(0, 4), testing::Bool()));
 
 } // namespace
