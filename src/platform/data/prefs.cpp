@@ -10,6 +10,7 @@ std::optional<PrefsFile> storage;
 PrefsFile::Values values;
 std::set<QString> changedKeys;
 bool lastCommitFailed = false;
+bool lastSyncFailed = false;
 bool hasTold = false;
 std::function<void()> tellSavingStopped;
 
@@ -119,9 +120,12 @@ bool Sync()
         return false;
     try {
         storage->Sync();
+        lastSyncFailed = false;
         return true;
     } catch (const std::runtime_error& failure) {
-        Log::Error(failure.what());
+        // A purchase may try again at every frame until the disk has room.
+        if (!std::exchange(lastSyncFailed, true))
+            Log::Error(failure.what());
         return false;
     }
 }

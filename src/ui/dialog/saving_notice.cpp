@@ -13,7 +13,8 @@ Task<> Tell()
     co_await WaitUntil(GameMessage::CanUsing);
     GameMessage::Dialog({.BackgroundSupport = true,
                          .Title = "ذخیره بازی",
-                         .Text = "فضای دستگاه پر است و پیشرفت بازی ذخیره نمی‌شود. کمی جا باز "
+                         .Text = "فضای دستگاه پر است و پیشرفت بازی ذخیره نمی‌شود. کمی جا "
+                                 "باز "
                                  "کنید "
                                  "تا "
                                  "دوباره "
