@@ -45,10 +45,9 @@ void Cancelled()
 
 void Kept()
 {
-    GameMessage::Dialog(Notice(
-        ShopTitle, "خریدتان محفوظ است و به‌محض اینکه ذخیره ممکن شود به "
-                   "حسابتان "
-                   "می‌رسد."));
+    constexpr auto Text = "خریدتان محفوظ است و به‌محض اینکه ذخیره ممکن شود "
+                          "به حسابتان می‌رسد.";
+    GameMessage::Dialog(Notice(ShopTitle, Text));
 }
 
 void ErrorPayment()

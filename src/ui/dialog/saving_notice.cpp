@@ -7,21 +7,16 @@
 namespace Game::UI::SavingNotice {
 namespace {
 
+constexpr auto Title = "ذخیره بازی";
+constexpr auto Text = "فضای دستگاه پر است و پیشرفت بازی ذخیره نمی‌شود. "
+                      "کمی جا باز کنید تا دوباره ذخیره شود.";
+
 /// A scene's first moments drop dialogs, and a full disk may be found at once.
 Task<> Tell()
 {
     co_await WaitUntil(GameMessage::CanUsing);
-    GameMessage::Dialog({.BackgroundSupport = true,
-                         .Title = "ذخیره بازی",
-                         .Text = "فضای دستگاه پر است و پیشرفت بازی ذخیره نمی‌شود. کمی جا "
-                                 "باز "
-                                 "کنید "
-                                 "تا "
-                                 "دوباره "
-                                 "ذخیره شود.",
-                         .Verify = "بستن",
-                         .Close = false,
-                         .Scale = 800});
+    GameMessage::Dialog(
+        {.BackgroundSupport = true, .Title = Title, .Text = Text, .Verify = "بستن", .Close = false, .Scale = 800});
 }
 
 } // namespace
