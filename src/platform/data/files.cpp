@@ -17,9 +17,10 @@ bool WriteAll(int file, const QByteArray& bytes)
 {
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t written = write(file, bytes.constData() + done, bytes.size() - done);
-        if (written < 0 && errno != EINTR)
+        if (written > 0)
+            done += written;
+        else if (written == 0 || errno != EINTR)
             return false;
-        done += std::max<ssize_t>(written, 0);
     }
     return true;
 }
