@@ -40,7 +40,8 @@ TEST(FullDiskJourney, APurchaseOnAFullDiskIsNeitherLostNorGivenTwice)
     // A mount namespace of this process's own, which its children share, so that the machine never sees the disk.
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("tmpfs", qPrintable(disk.path()), "tmpfs", 0, "size=16m") != 0)
-        GTEST_SKIP() << "Mounting a small filesystem needs root: " << std::strerror(errno);
+        GTEST_SKIP() << "No small filesystem of its own can be mounted here (it takes root): "
+                     << std::strerror(errno);
     const auto unmount = qScopeGuard([&disk] { umount2(qPrintable(disk.path()), MNT_DETACH); });
 
     // The player's data folder is made on the small disk, and the server keeps its own elsewhere.
