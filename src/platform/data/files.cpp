@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 
 namespace Platform {
@@ -50,8 +51,12 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes)
     const QString folder = QFileInfo(path).absolutePath();
     if (path.isEmpty() || !QDir().mkpath(folder))
         return false;
-    QByteArray temporary = QFile::encodeName(path) + ".XXXXXX";
-    const int file = mkostemp(temporary.data(), O_CLOEXEC);
+    // Created as an ordinary file is, so that the user's umask and not a private mode decides who may read it.
+    static std::atomic<int> serial = 0;
+    const QByteArray temporary =
+        QFile::encodeName(path) + '.' + QByteArray::number(getpid()) + '.' + QByteArray::number(++serial) + ".part";
+    unlink(temporary.constData()); // left by a killed game that had this process's id
+    const int file = open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file < 0)
         return false;
     // Every step is checked: a disk that is full may take a write and refuse its flush.
