@@ -71,6 +71,24 @@ TEST(Hints, ALetterIsFreeOnceAndThenCostsCoins)
         EXPECT_EQ(CountEvents(player, event), 1) << event;
 }
 
+TEST(Hints, TheWordEraseAndBlastHintsCostTheirOwnPrices)
+{
+    Player player;
+    PutAtLevel(player, 8);
+    for (const char* key : {"H_Word", "H_Erase", "H_Blast"})
+        player.Set(key, 0);
+    OpenLevel(player);
+    for (const auto& [hint, price] : {std::pair("word", 400), {"erase", 200}, {"blast", 250}}) {
+        const QString button = QString("hint.") + hint;
+        EXPECT_EQ(player.TextOf(button + ".price"), QString::number(price)) << hint;
+        // Enough for two, so that no offer of coins follows.
+        player.Set("Coins", 2 * price);
+        player.Tap(button);
+        player.Wait(2s);
+        EXPECT_EQ(player.Get("Coins"), price) << hint;
+    }
+}
+
 TEST(Hints, ALetterSolvesItsOwnRowThoughTheSelectionHasMoved)
 {
     Player player;

@@ -87,6 +87,21 @@ TEST(DailyBonusJourney, AClaimStartsTheDayAndAMissedDayTheTable)
     EXPECT_EQ(CountEvents(player, "DAILY_BONUS_REWARD"), 1);
 }
 
+TEST(DailyBonusJourney, ThePanelMarksTheDayThatTheClaimPays)
+{
+    Player player;
+    PutWithNothing(player, 12);
+    player.Set("GameDailyBouns", R"({"Start":"2025/03/01 14:00:00","Check":"2025/03/03 10:00:00","Day":4})");
+    player.Launch();
+    SettleMenu(player, "bonus.claim");
+    EXPECT_TRUE(player.SeesText("4 از 30"));
+    for (const int day : {3, 5})
+        EXPECT_TRUE(player.Sees("bonus.day." + QString::number(day))) << day;
+    EXPECT_FALSE(player.Sees("bonus.day.4"));
+    player.Tap("bonus.claim");
+    EXPECT_EQ(TakeReward(player), 40);
+}
+
 TEST(DailyBonusJourney, NeitherBonusNorWheelWithoutTheTrustedTime)
 {
     Player player;

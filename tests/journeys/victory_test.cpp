@@ -4,7 +4,7 @@ namespace {
 
 TEST(Victory, AVideoAfterLevelFourEarnsCoins)
 {
-    for (const auto [watched, coins] : {std::pair(0, 45), std::pair(3, 20)}) {
+    for (const auto [watched, coins] : {std::pair(0, 45), std::pair(2, 45), std::pair(3, 20)}) {
         Player player;
         player.Set("VideoAds", watched);
         StartInLevel(player, 4);

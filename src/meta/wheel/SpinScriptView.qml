@@ -105,6 +105,7 @@ SpinScript {
                         rotation: modelData.position * 360 / root.rewardsAfter.length
 
                         PrizeTile {
+                            objectName: root.name + ".prize." + sector.modelData.position
                             anchors.horizontalCenter: parent.horizontalCenter
                             y: 36
                             width: 224
