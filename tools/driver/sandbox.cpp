@@ -8,6 +8,7 @@
 #include "platform/net/http.h"
 #include "platform/scene/scenes.h"
 #include "platform/time/worker.h"
+#include "platform/video/clip_player.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -133,7 +134,8 @@ void Sandbox::SetNow(const QDateTime& now)
 
 bool Sandbox::IsBusy() const
 {
-    return Http::Unanswered() != server_.HangingRequests() || (Scenes::Core && Scenes::Core->IsReading());
+    return Http::Unanswered() != server_.HangingRequests() || (Scenes::Core && Scenes::Core->IsReading()) ||
+           ClipPlayer::IsAnyBehind();
 }
 
 Seconds Sandbox::Settle()

@@ -43,7 +43,17 @@ private:
 };
 
 std::map<Sprite, KeptPicture> kept;
+/// By key, the one frame that each shows now.
+QHash<QString, std::pair<Sprite, QImage>> frames;
 QHash<Sprite, QSizeF> naturalSizes;
+
+const QImage* FrameOf(const Sprite& sprite)
+{
+    if (!sprite.startsWith("frame/"))
+        return nullptr;
+    const auto found = frames.constFind(sprite.section('#', 0, 0));
+    return found != frames.cend() && found->first == sprite ? &found->second : nullptr;
+}
 
 QImage Bitmap(const Sprite& sprite)
 {
@@ -78,8 +88,19 @@ Sprite Keep(const QString& key, const QImage& image)
     return sprite;
 }
 
+Sprite Frame(const QString& key, const QImage& image)
+{
+    static quint64 shown = 0;
+    const QString prefix = "frame/" + key;
+    const Sprite sprite = prefix + '#' + QString::number(++shown);
+    frames.insert(prefix, {sprite, image});
+    return sprite;
+}
+
 QSizeF NaturalSize(const Sprite& sprite)
 {
+    if (const QImage* frame = FrameOf(sprite))
+        return frame->size();
     if (sprite.startsWith("kept/"))
         return kept.contains(sprite) ? kept.at(sprite).Size() : QSize();
     if (!Resources::Exists(sprite))
@@ -95,6 +116,8 @@ QImage Render(const Sprite& sprite, QSize pixels)
 {
     if (pixels.isEmpty() || NaturalSize(sprite).isEmpty())
         return {};
+    if (const QImage* frame = FrameOf(sprite))
+        return frame->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     static QCache<QString, QImage> cache(CacheBytes);
     const QString key = QString("%1 %2 ").arg(pixels.width()).arg(pixels.height()) + sprite;
