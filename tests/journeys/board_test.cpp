@@ -1,5 +1,8 @@
 #include "journeys/setups.h"
 
+#include <QImage>
+#include <QTemporaryDir>
+
 namespace {
 
 using testing::IsEmpty;
@@ -100,6 +103,47 @@ TEST(Board, ALateSoundStaysWithItsOwnClue)
 
     player.Tap("clue.previous");
     EXPECT_THAT(player.Events().Mentioning("sound", "sound_phone"), SizeIs(1));
+}
+
+/// What the enlarged clue shows now.
+QImage LargeClue(Player& player)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("shot.png");
+    player.Do("shot " + file);
+    const Json seen = player.Do("see");
+    for (const Json& item : seen["items"]) {
+        if (item["name"] == "clue.large") {
+            const Json& rect = item["rect"];
+            return QImage(file).copy(rect[0].get<int>(), rect[1].get<int>(), rect[2].get<int>(),
+                                     rect[3].get<int>());
+        }
+    }
+    return {};
+}
+
+TEST(Board, AClipPlaysWhileItsClueIsSelectedAndIsHeardOnlyWithTheSoundOn)
+{
+    const QString clip = "PUZZLE/VIDEO/video_windmill";
+    for (const bool isSoundOn : {true, false}) {
+        Player player;
+        PutAtLevel(player, 42);
+        player.Set("Sound2", isSoundOn ? 1 : 0);
+        OpenLevel(player);
+        player.Until("clue.large");
+        player.Wait(400ms);
+        const std::vector started = player.Events().Matching("sound", {{"clip", clip}, {"action", "play"}});
+        ASSERT_THAT(started, SizeIs(1));
+        EXPECT_EQ(started[0]["audible"], isSoundOn);
+
+        const QImage before = LargeClue(player);
+        ASSERT_FALSE(before.isNull());
+        player.Wait(500ms);
+        EXPECT_NE(LargeClue(player), before);
+
+        player.Tap("clue.next");
+        EXPECT_THAT(player.Events().Matching("sound", {{"clip", clip}, {"action", "stop"}}), SizeIs(1));
+    }
 }
 
 TEST(Board, ALevelMissingFromItsChapterLeadsBackToTheLevelPage)

@@ -68,10 +68,13 @@ void BlockLetter::LoadMedium()
         const DailyAssets media = GetDailyAssets(Row());
         Photo = media.Photo;
         Sound = media.Sound;
+        Video = media.Video;
         return;
     }
 
     const QString name = WordCross::Core->GetAsset(Row());
+    if (asset_ == AssetType::VIDEO)
+        Video = Bundled("PUZZLE/VIDEO/" + name);
     if (asset_ == AssetType::PHOTO)
         Photo = Bundled("PUZZLE/PHOTO/" + name);
     else if (asset_ == AssetType::SOUND)

@@ -45,6 +45,7 @@ public:
     std::vector<Letter*> Words;
     QString Photo; ///< Empty while missing, as is `Sound`.
     QString Sound;
+    QString Video;                ///< Never downloaded.
     bool UseKeyboardHint = false; ///< The erase hint was used on the row.
     bool Ring = false;            ///< The row carries ring coins.
     bool Completion = false;

@@ -2,12 +2,37 @@
 
 #include "play/board/game_board.h"
 #include "ui/shell/message_manager.h"
+#include "ui/sound/audio_switches.h"
 #include "ui/sound/game_sound.h"
+
+void PhotoContent::OnCreated()
+{
+    connect(&clip_, &Platform::ClipPlayer::pictureChanged, this, [this] { SetPicture(clip_.Picture()); });
+    // Like a sound clue's, a clip's sound is not heard over the music.
+    connect(&clip_, &Platform::ClipPlayer::isAudibleChanged, this,
+            [this] { GameSound::PauseLevelMusic(clip_.IsAudible()); });
+}
+
+void PhotoContent::OnDestroy()
+{
+    clip_.Stop();
+}
 
 void PhotoContent::SetPhoto(BlockLetter* row)
 {
+    // Selecting the clue again does not start its clip over.
+    if (row && row == clipRow_ && clip_.IsPlaying())
+        return;
+    clip_.Stop();
+    clipRow_ = nullptr;
     // A picture that is still on its way stays with its own row.
     fetch_.Cancel();
+    SetIsLoading(false);
+    if (row && !row->Video.isEmpty()) {
+        clipRow_ = row;
+        clip_.Play(row->Video, GameCenter::Audio::SOUND && !row->Completion);
+        return;
+    }
     SetPicture(row ? row->Photo : QString());
     SetIsLoading(row && row->Photo.isEmpty());
     if (IsLoading())

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/scene/scene_component.h"
+#include "platform/video/clip_player.h"
 
 class BlockLetter;
 
-/// The picture of the selected clue, which is shown small, enlarged or over the whole screen.
+/// The picture of the selected clue, which is shown small, enlarged or over the whole screen. A clip clue plays
+/// in it.
 class PhotoContent : public SceneComponent {
     Q_OBJECT
     QML_ELEMENT
@@ -16,7 +18,7 @@ class PhotoContent : public SceneComponent {
     REFERENCE(QQuickItem, Fullscreen, fullscreen)
 
 public:
-    /// Shows the row's picture, downloading it when it is missing. Null shows none.
+    /// Shows the row's picture, downloading it when it is missing, or plays its clip. Null shows none.
     void SetPhoto(BlockLetter* row);
 
     /// Enlarges the picture, or shrinks it again.
@@ -24,7 +26,12 @@ public:
     Q_INVOKABLE void OnFullscreen();
 
 private:
+    void OnCreated() override;
+    void OnDestroy() override;
+
     Task<> Fetch(BlockLetter* row);
 
     Task<> fetch_;
+    Platform::ClipPlayer clip_{"clue"};
+    const BlockLetter* clipRow_ = nullptr;
 };

@@ -15,9 +15,10 @@ void CheckChapters(Inspection& inspection, const QString& folder, const QString&
                    const QStringList& counts)
 {
     const QString served = "server/static/server/velmorinta/contents/";
-    PuzzleChecker checker(
-        inspection, keyboard,
-        {"photo", {"game/PUZZLE/PHOTO/", "game/PUZZLE/SOUND/", served + "photo/", served + "sound/"}});
+    PuzzleChecker checker(inspection, keyboard,
+                          {"photo",
+                           {"game/PUZZLE/PHOTO/", "game/PUZZLE/SOUND/", served + "photo/", served + "sound/"},
+                           "game/PUZZLE/VIDEO/"});
     int campaignLevel = 0;
     for (int chapter = 1; const QString& count : counts) {
         const QString file = folder + QString("Chapter_%1.json").arg(chapter++);

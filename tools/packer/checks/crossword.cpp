@@ -80,8 +80,15 @@ void PuzzleChecker::CheckCrossword(const Json& level, std::size_t fewestRows, co
 
 void PuzzleChecker::CheckAsset(const QString& name, const QString& place)
 {
+    const bool hasClips = !media_.ClipFolder.isEmpty();
+    if (hasClips && name.contains("video") && !name.contains(media_.PictureWord)) {
+        // A clip is never downloaded, so it must ship with the game.
+        inspection_.Require(inspection_.HasAsset(media_.ClipFolder + name), place, "missing clip " + name);
+        return;
+    }
     inspection_.Require(name.contains(media_.PictureWord) || name.contains("sound"), place,
-                        "an asset's name must contain \"" + media_.PictureWord + "\" or \"sound\"");
+                        "an asset's name must contain \"" + media_.PictureWord +
+                            (hasClips ? "\", \"video\"" : "\"") + " or \"sound\"");
     const auto holdsIt = [&](const QString& folder) { return inspection_.HasAsset(folder + name); };
     inspection_.Require(std::any_of(media_.Folders.cbegin(), media_.Folders.cend(), holdsIt), place,
                         "missing asset " + name);

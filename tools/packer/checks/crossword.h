@@ -14,6 +14,8 @@ public:
         QString PictureWord;
         /// Where a clue's picture or sound may lie.
         QStringList Folders;
+        /// Where a clue's clip must lie; empty where there are no clips.
+        QString ClipFolder;
     };
 
     PuzzleChecker(Inspection& inspection, const QString& keyboardFile, Media media = {});
