@@ -9,6 +9,7 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QVideoFrame>
 #include <QVideoSink>
 
 #include <set>
@@ -121,7 +122,7 @@ void ClipPlayer::Take(const QVideoFrame& frame)
     }
     lastStart_ = start;
     lastEnd_ = std::max(TimeOf(frame.endTime()), start);
-    shots_.push_back({passStart_ + start, passStart_ + lastEnd_, frame});
+    shots_.push_back({passStart_ + start, passStart_ + lastEnd_, std::make_shared<const QVideoFrame>(frame)});
     Show();
 }
 
@@ -132,7 +133,7 @@ void ClipPlayer::Show()
     if (shots_.empty() || shots_.front().Start == shownStart_)
         return;
     shownStart_ = shots_.front().Start;
-    SetPicture(Sprites::Frame(key_, shots_.front().Frame.toImage()));
+    SetPicture(Sprites::Frame(key_, shots_.front().Frame->toImage()));
 }
 
 void ClipPlayer::Pace()

@@ -5,13 +5,12 @@
 #include "platform/time/task.h"
 #include "platform/widgets/sprites.h"
 
-#include <QVideoFrame>
-
 #include <deque>
 #include <memory>
 
 class QAudioOutput;
 class QMediaPlayer;
+class QVideoFrame;
 class QVideoSink;
 
 namespace Platform {
@@ -48,7 +47,7 @@ private:
     struct Shot {
         Seconds Start;
         Seconds End;
-        QVideoFrame Frame;
+        std::shared_ptr<const QVideoFrame> Frame;
     };
 
     Task<> Follow();
