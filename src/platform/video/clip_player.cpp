@@ -14,6 +14,12 @@
 
 #include <set>
 
+// Qt's FFmpeg plugin leaves a few bytes of each opened clip's options behind, which the leak checker would report.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libavutil.so\n";
+}
+
 namespace Platform {
 namespace {
 
@@ -51,6 +57,8 @@ ClipPlayer::~ClipPlayer()
 {
     players.erase(this);
     Stop();
+    // Before the sink and the sound output that it uses.
+    player_.reset();
 }
 
 void ClipPlayer::Play(const QString& clip, bool withSound)
