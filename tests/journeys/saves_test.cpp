@@ -2,6 +2,8 @@
 #include "journeys/setups.h"
 #include "platform/data/files.h"
 
+#include <QFile>
+
 namespace {
 
 Json ProfileOf(Player& player, const QString& clientId)
@@ -72,6 +74,54 @@ TEST(Saves, AWinJustBeforeAKillStillReachesTheProfile)
     player.UntilScene("menu");
     player.Wait(4s);
     EXPECT_EQ(ProfileOf(player, clientId)["LevelData"], won);
+}
+
+TEST(Saves, ADamagedStoreGoesOnFromTheProfile)
+{
+    // As a failing disk or a copy cut short leaves the store while the game is closed.
+    const std::vector<std::pair<const char*, std::function<void(QFile&)>>> damages{
+        {"cut in half", [](QFile& store) { store.resize(store.size() / 2); }},
+        {"8 bytes over the second page",
+         [](QFile& store) {
+             store.seek(4096);
+             store.write(QByteArray(8, '\xa5'));
+         }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        SCOPED_TRACE(damage);
+        Player player;
+        StartAtMenu(player, 6);
+        player.Tap("menu.shop");
+        player.Tap("shop.buy.1");
+        player.Tap("sheet.pay");
+        player.UntilText("خرید با موفقیت انجام شد");
+        player.Tap("reward.verify");
+        player.Wait(2s);
+        player.Do("advance");
+        const Json clientId = player.Get("GameClinetId");
+        std::map<std::string, Json> progress;
+        for (const char* key : {"Coins", "LevelData", "VerifyProducts", "GrantedPurchases", "H_Letter"})
+            progress[key] = player.Get(key);
+        ASSERT_EQ(progress["LevelData"], Json(CampaignRecord(7)));
+        ASSERT_FALSE(progress["GrantedPurchases"].is_null());
+        player.Quit();
+
+        QFile store(player.DataFolder() + "/prefs.sqlite");
+        ASSERT_TRUE(store.open(QFile::ReadWrite));
+        apply(store);
+        store.close();
+
+        player.Restart();
+        player.Launch();
+        SettleMenu(player);
+        EXPECT_EQ(player.TextOf("menu.coins"), QString::number(progress["Coins"].get<int>()));
+        for (const auto& [key, value] : progress)
+            EXPECT_EQ(player.Get(QString::fromStdString(key)), value) << key;
+        EXPECT_EQ(player.Get("GameClinetId"), clientId);
+        EXPECT_TRUE(QFile::exists(player.DataFolder() + "/prefs.sqlite.damaged"));
+        player.Do("advance");
+        EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(8)));
+    }
 }
 
 } // namespace

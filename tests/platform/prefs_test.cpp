@@ -3,9 +3,12 @@
 #include "platform/data/write_faults.h"
 #include "support/printers.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,15 +50,73 @@ TEST_F(Store, KeepsValuesAndTheirTypesAcrossRuns)
 
 TEST_F(Store, SetsADamagedFileAsideAndStartsEmpty)
 {
-    const QByteArray rubbish(4096, 'x');
-    ReplaceFile(File, rubbish);
+    const std::vector<std::pair<const char*, std::function<void()>>> damages{
+        {"no store at all", [this] { ReplaceFile(File, QByteArray(4096, 'x')); }},
+        {"a free page overwritten",
+         [this] {
+             // Pages that the game no longer uses are read by no query, only reused by a later commit.
+             Prefs::Open(File);
+             for (int key = 0; key < 300; ++key)
+                 Prefs::Set(QString::number(key), QString(50, 'v'));
+             Prefs::Commit();
+             for (int key = 10; key < 300; ++key)
+                 Prefs::DeleteKey(QString::number(key));
+             Prefs::Close();
+             QFile store(File);
+             ASSERT_TRUE(store.open(QFile::ReadWrite));
+             const QByteArray header = store.read(100);
+             const auto firstFreePage = qFromBigEndian<quint32>(header.constData() + 32);
+             ASSERT_GT(firstFreePage, 1U);
+             store.seek((firstFreePage - 1) * 4096);
+             store.write(QByteArray(8, '\xa5'));
+         }},
+    };
+    for (const auto& [damage, apply] : damages) {
+        SCOPED_TRACE(damage);
+        apply();
+        const QByteArray damaged = ReadFile(File).value();
 
+        Prefs::Open(File);
+        EXPECT_TRUE(Prefs::WasSetAside());
+        EXPECT_FALSE(Prefs::HasKey("0"));
+        Prefs::Set("key", 1);
+        Prefs::Close();
+        Prefs::Open(File);
+        EXPECT_FALSE(Prefs::WasSetAside());
+        EXPECT_EQ(Prefs::GetInt("key"), 1);
+        EXPECT_EQ(ReadFile(File + ".damaged"), damaged);
+        Prefs::Close();
+        for (const char* file : {"prefs.sqlite", "prefs.sqlite.damaged"})
+            QFile::remove(Folder.filePath(file));
+    }
+}
+
+TEST_F(Store, KeepsAFileThatIsOnlyBusyOrUnreadable)
+{
     Prefs::Open(File);
     Prefs::Set("key", 1);
     Prefs::Close();
-    Prefs::Open(File);
-    EXPECT_EQ(Prefs::GetInt("key"), 1);
-    EXPECT_EQ(ReadFile(File + ".damaged"), rubbish);
+
+    // What another program does to the file meanwhile, and how it leaves it again.
+    const std::vector<std::tuple<const char*, const char*, const char*>> holds{
+        {"busy", "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", "ROLLBACK"},
+        {"of another shape", "ALTER TABLE prefs RENAME TO kept; CREATE TABLE prefs (name TEXT)",
+         "DROP TABLE prefs; ALTER TABLE kept RENAME TO prefs"},
+    };
+    for (const auto& [hold, sql, undo] : holds) {
+        SCOPED_TRACE(hold);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(qUtf8Printable(File), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+        EXPECT_THROW(Prefs::Open(File), std::runtime_error);
+        EXPECT_FALSE(QFile::exists(File + ".damaged"));
+        EXPECT_EQ(sqlite3_exec(other, undo, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+        sqlite3_close(other);
+
+        Prefs::Open(File);
+        EXPECT_EQ(Prefs::GetInt("key"), 1);
+        Prefs::Close();
+    }
 }
 
 TEST_F(Store, TellsOnceThatSavingStoppedAndSavesWhenTheDiskTakesWritesAgain)

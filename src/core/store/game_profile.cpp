@@ -4,6 +4,7 @@
 #include "core/store/profile_keeper.h"
 #include "core/store/store_gateway.h"
 #include "core/utility/random_text.h"
+#include "platform/data/files.h"
 #include "platform/device/log.h"
 
 namespace Game::Store::GameProfile {
@@ -14,6 +15,8 @@ namespace Security = Utility::Security;
 
 constexpr auto ClientIdKey = "GameClinetId";
 constexpr int ClientIdLength = 32;
+/// A copy of the id beside the store, for when the store is lost. It never leaves the device.
+constexpr auto ClientIdCopy = "client-id";
 
 std::optional<Prefs::Value> ReadAs(Type type, const QString& text)
 {
@@ -26,23 +29,37 @@ std::optional<Prefs::Value> ReadAs(Type type, const QString& text)
     return isRead ? std::optional(value) : std::nullopt;
 }
 
+/// The stored id; after a store was set aside, the copy's; else a new one. The copy follows the id.
+QString FindClientId()
+{
+    QString id = Prefs::GetString(ClientIdKey);
+    const QString copyPath = Security::GetDevicePath(ClientIdCopy);
+    const QString copy = QString::fromLatin1(Platform::ReadFile(copyPath).value_or(QByteArray()));
+    if (id.size() < ClientIdLength && Prefs::WasSetAside())
+        id = copy;
+    if (id.size() < ClientIdLength)
+        id = Utility::RandomMD5();
+    if (Prefs::GetString(ClientIdKey) != id)
+        Prefs::Set(ClientIdKey, id);
+    if (copy != id && !Platform::ReplaceFile(copyPath, id.toLatin1()))
+        Platform::Log::Error("The copy of the client id could not be written");
+    return id;
+}
+
 } // namespace
 
 QString ClientID()
 {
     static QString id;
     if (id.isEmpty())
-        id = Prefs::GetString(ClientIdKey);
-    if (id.size() < ClientIdLength) {
-        id = Utility::RandomMD5();
-        Prefs::Set(ClientIdKey, id);
-    }
+        id = FindClientId();
     return id;
 }
 
 Task<> Init(std::vector<ProfileKeystore::KeyType> keys)
 {
-    const bool hadClientId = Prefs::HasKey(ClientIdKey);
+    // A store that was set aside took the id of the file from the copy.
+    const bool hadClientId = Prefs::HasKey(ClientIdKey) || Prefs::WasSetAside();
     ClientID();
     if (!GameStore::ProfileStore)
         return {};

@@ -84,10 +84,16 @@ Task<> ProfileKeeper::Load(std::vector<ProfileKeystore::KeyType> defaultKeys)
 {
     Flush();
     co_await WaitUntil([this] { return IsFileIdle(); });
+    const bool isFirst = phase_ == Phase::Unloaded;
     phase_ = Phase::Loading;
     isClosed_ = false;
 
-    const auto stored = co_await RunWorker([file = ProfileFile()] { return file.Read(); });
+    std::optional<ProfileMap> stored;
+    // After the store was set aside the file is read at once, so that no scene meets the empty store first.
+    if (isFirst && Prefs::WasSetAside())
+        stored = ProfileFile().Read();
+    else
+        stored = co_await RunWorker([file = ProfileFile()] { return file.Read(); });
     map_ = stored ? *stored : Seed(defaultKeys);
     phase_ = Phase::Loaded;
 

@@ -13,6 +13,7 @@ bool lastCommitFailed = false;
 bool lastSyncFailed = false;
 bool hasTold = false;
 std::function<void()> tellSavingStopped;
+bool wasSetAside = false;
 
 template <typename T>
 T GetAs(const QString& key, const T& fallback)
@@ -35,14 +36,32 @@ void SetAside(const QString& file)
 
 void Open(const QString& file)
 {
+    constexpr int Attempts = 3;
     changedKeys.clear();
-    try {
-        values = storage.emplace(file).ReadAll();
-    } catch (const PrefsFile::Damaged&) {
-        storage.reset();
-        SetAside(file);
-        values = storage.emplace(file).ReadAll();
+    wasSetAside = false;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            values = storage.emplace(file).ReadAll();
+            return;
+        } catch (const PrefsFile::Damaged& damage) {
+            storage.reset();
+            Log::Error(damage.what());
+            SetAside(file);
+            wasSetAside = true;
+            values = storage.emplace(file).ReadAll();
+            return;
+        } catch (const std::runtime_error&) {
+            // Busy or failing to read is no damage: the file stays for the next start.
+            storage.reset();
+            if (attempt == Attempts)
+                throw;
+        }
     }
+}
+
+bool WasSetAside()
+{
+    return wasSetAside;
 }
 
 void Close()

@@ -12,8 +12,11 @@ namespace Platform::Prefs {
 
 using Value = std::variant<int, float, QString>;
 
-/// A damaged file is set aside and the store starts empty. Throws std::runtime_error when there can be no file.
+/// A damaged file is set aside and the store starts empty. Throws std::runtime_error when there can be no file, or
+/// when the file stays busy or unreadable.
 void Open(const QString& file);
+/// Whether the last `Open` had to set a damaged file aside.
+bool WasSetAside();
 void Close();
 
 std::optional<Value> Get(const QString& key);

@@ -42,9 +42,15 @@ PrefsFile::PrefsFile(const QString& file) : database_(nullptr, sqlite3_close)
     const int status = sqlite3_open(qUtf8Printable(file), &database);
     database_.reset(database);
     Check(status);
+    // Another program reading the file, such as a backup, holds it only briefly.
+    sqlite3_busy_timeout(database, 100);
     // With a write-ahead log a commit is atomic without waiting for the disk, which a frame cannot afford.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    // A damaged page that no read touches, such as a free one, would otherwise fail some later commit.
+    const Statement check = Prepare("PRAGMA quick_check");
+    if (Check(sqlite3_step(check.get())) != SQLITE_ROW || TextColumn(check.get(), 0) != "ok")
+        throw Damaged("The saved game is damaged: " + TextColumn(check.get(), 0).toStdString());
 }
 
 PrefsFile::Values PrefsFile::ReadAll()
@@ -106,7 +112,7 @@ int PrefsFile::Check(int status)
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE)
         return status;
     const std::string message = std::string("The saved game cannot be used: ") + sqlite3_errmsg(database_.get());
-    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR)
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB)
         throw Damaged(message);
     throw std::runtime_error(message);
 }
