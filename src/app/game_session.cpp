@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include "app/wiring/wiring.h"
+#include "ui/startup/folder_fault_notice.h"
 
 namespace {
 
@@ -22,9 +23,16 @@ std::vector<Platform::SceneEntry> SceneList()
 
 } // namespace
 
-GameSession::GameSession(QQuickWindow& window) : stage_(window, SceneList())
+GameSession::GameSession(QQuickWindow& window, const std::optional<Platform::Runtime::FolderFault>& fault)
+    : stage_(window, fault ? std::vector<Platform::SceneEntry>{{.Name = "fault", .Source = SceneFile("FaultScene")}}
+                           : SceneList())
 {
-    Wiring::InstallPorts();
-    Wiring::RunStartupHooks();
+    if (fault) {
+        // Without a store, nothing of the game may run.
+        Game::UI::FolderFaultNotice::Shown = fault->Why;
+    } else {
+        Wiring::InstallPorts();
+        Wiring::RunStartupHooks();
+    }
     Platform::Scenes::Core->Load(0);
 }

@@ -43,11 +43,16 @@ int main(int argc, char** argv)
         const QGuiApplication application(argc, argv);
         QGuiApplication::setApplicationDisplayName("Velmorinta");
         Platform::Runtime runtime(options);
+        if (runtime.Fault()) {
+            std::fprintf(stderr, "velmorinta: %s\n", runtime.Fault()->what());
+            std::fflush(stderr);
+        }
         Platform::Speaker speaker;
         GameWindow window(runtime);
-        const GameSession game(window);
+        const GameSession game(window, runtime.Fault());
         window.show();
-        return QGuiApplication::exec();
+        const int code = QGuiApplication::exec();
+        return runtime.Fault() ? EXIT_FAILURE : code;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "velmorinta: %s\n", failure.what());
         return EXIT_FAILURE;

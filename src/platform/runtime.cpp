@@ -12,18 +12,79 @@
 
 #include <QCoreApplication>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
 namespace Platform {
 namespace {
 
+using Cause = Runtime::FolderFault::Cause;
+
+/// What the system answers when a byte is written into the folder: 0, or the error number.
+int WriteError(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder + "/.probe");
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0)
+        return errno;
+    const int error = ::write(file, "x", 1) == 1 && ::fsync(file) == 0 ? 0 : errno;
+    ::close(file);
+    ::unlink(path.constData());
+    return error;
+}
+
+Runtime::FolderFault FaultOf(const QString& folder, const std::string& detail)
+{
+    const int error = WriteError(folder);
+    const auto fault = [&folder](Cause cause, const QString& reason) {
+        return Runtime::FolderFault(cause, QString("The data folder %1 %2").arg(folder, reason).toStdString());
+    };
+    if (error == ENOSPC || error == EDQUOT)
+        return fault(Cause::Full, "has no space left");
+    if (error == EROFS || error == EACCES || error == EPERM)
+        return fault(Cause::ReadOnly, "is read-only");
+    if (error != 0)
+        return fault(Cause::Other, QString("is not writable: ") + std::strerror(error));
+    return {Cause::Other, detail};
+}
+
+/// Qt takes a lock over from a dead process only when the lock names it and this machine's name; a lock file left
+/// empty by a kill, or written under another name of the machine, would keep the folder forever.
+bool IsLeftOver(const QLockFile& lock)
+{
+    if (lock.error() != QLockFile::LockFailedError)
+        return false;
+    qint64 holder = 0;
+    if (lock.getLockInfo(&holder, nullptr, nullptr) && holder > 0)
+        return ::kill(static_cast<pid_t>(holder), 0) != 0 && errno == ESRCH;
+    // A lock file is written the moment it is made, so only one being made right now may be unreadable.
+    return QFileInfo(lock.fileName()).lastModified().secsTo(QDateTime::currentDateTime()) > 10;
+}
+
 void Claim(const QString& folder, QLockFile& lock)
 {
-    // Never stale by age: only the death of its process frees the folder.
+    // Never stale by age, which a long game reaches: only the death of its process frees the folder.
     lock.setStaleLockTime(0);
-    if (QDir().mkpath(folder) && lock.tryLock())
+    if (!QDir().mkpath(folder))
+        throw FaultOf(folder, QString("The data folder %1 cannot be made").arg(folder).toStdString());
+    if (lock.tryLock() || (IsLeftOver(lock) && lock.removeStaleLockFile() && lock.tryLock()))
         return;
-    const char* reason =
-        lock.error() == QLockFile::LockFailedError ? "is in use by another game" : "is not writable";
-    throw std::runtime_error(QString("The data folder %1 %2").arg(folder, reason).toStdString());
+    if (lock.error() == QLockFile::LockFailedError)
+        throw Runtime::FolderFault(
+            Cause::InUse, QString("The data folder %1 is in use by another game").arg(folder).toStdString());
+    throw FaultOf(folder, QString("The data folder %1 cannot be locked").arg(folder).toStdString());
+}
+
+void OpenStore(const QString& folder)
+{
+    try {
+        Prefs::Open(folder + "/prefs.sqlite");
+    } catch (const std::runtime_error& failure) {
+        throw FaultOf(folder, failure.what());
+    }
 }
 
 } // namespace
@@ -36,8 +97,12 @@ Runtime::Runtime(const Options& options) : folderLock_(options.DataFolder + "/lo
         Http::TrustCertificate(certificate);
     Resources::Mount(ContentFolder() + "/game");
 
-    Claim(options.DataFolder, folderLock_);
-    Prefs::Open(options.DataFolder + "/prefs.sqlite");
+    try {
+        Claim(options.DataFolder, folderLock_);
+        OpenStore(options.DataFolder);
+    } catch (const FolderFault& fault) {
+        fault_ = fault;
+    }
     Device() = Desktop::DescribeMachine(options.DataFolder);
 }
 

@@ -5,6 +5,8 @@
 #include <QLockFile>
 
 #include <chrono>
+#include <optional>
+#include <stdexcept>
 
 namespace Platform {
 
@@ -16,7 +18,17 @@ public:
         QString SettingsFile; ///< Laid over the shipped settings; may be empty.
     };
 
-    /// Throws std::runtime_error with one line for the user when the game cannot start.
+    /// The data folder cannot hold the saved game: a fault of the player's device rather than of the game.
+    struct FolderFault : std::runtime_error {
+        enum class Cause { Full, ReadOnly, InUse, Other };
+
+        FolderFault(Cause cause, const std::string& text) : runtime_error(text), Why(cause) {}
+
+        Cause Why;
+    };
+
+    /// Throws std::runtime_error with one line for the user when the game cannot start. When only the data folder
+    /// fails, `Fault` says why and the store stays closed.
     explicit Runtime(const Options& options);
     ~Runtime();
 
@@ -25,8 +37,11 @@ public:
 
     void RunFrame(std::chrono::microseconds elapsed);
 
+    const std::optional<FolderFault>& Fault() const { return fault_; }
+
 private:
     QLockFile folderLock_;
+    std::optional<FolderFault> fault_;
     AnimationDriver animations_;
 };
 

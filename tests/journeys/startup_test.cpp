@@ -2,6 +2,12 @@
 #include "support/player.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,8 +29,6 @@ Ending RunGame(const QStringList& arguments)
 
 TEST(Startup, RefusesBadInputInOneLine)
 {
-    Player other;
-    other.Launch();
     const QTemporaryDir folder;
     Platform::ReplaceFile(folder.filePath("cut.json"), "{");
     Platform::ReplaceFile(folder.filePath("typed.json"), R"({"Hosts": 5})");
@@ -34,14 +38,110 @@ TEST(Startup, RefusesBadInputInOneLine)
         {{"--data", folder.path(), "--settings", folder.filePath("absent.json")}, "cannot be read"},
         {{"--data", folder.path(), "--settings", folder.filePath("cut.json")}, "not a JSON object"},
         {{"--data", folder.path(), "--settings", folder.filePath("typed.json")}, "Hosts"},
-        {{"--data", folder.filePath("cut.json/below")}, "not writable"},
-        {{"--data", other.DataFolder()}, "in use"},
     };
     for (const auto& [arguments, reason] : cases) {
         const Ending ending = RunGame(arguments);
         EXPECT_NE(ending.Code, 0) << reason;
         EXPECT_THAT(ending.Errors, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(ending.Errors, '\n'), 1) << ending.Errors;
+    }
+}
+
+/// The first line that the game writes to standard error, and whether it then ended by itself. A game that shows a
+/// window waits for the player, however long, so it is ended from outside after a while.
+std::pair<std::string, bool> FirstWords(const QString& program, const QStringList& arguments)
+{
+    QProcess game;
+    game.setReadChannel(QProcess::StandardError);
+    game.start(program, arguments);
+    while (!game.canReadLine() && game.waitForReadyRead(120'000)) {
+    }
+    const std::string line = game.readLine().toStdString();
+    const bool endedByItself = game.waitForFinished(3000);
+    game.terminate();
+    game.waitForFinished(120'000);
+    return {line, endedByItself};
+}
+
+TEST(Startup, TellsInAWindowWhyTheDataFolderCannotBeUsed)
+{
+    Player other;
+    other.Launch();
+    const QTemporaryDir folder;
+    Platform::ReplaceFile(folder.filePath("cut.json"), "{");
+    const QString game = QCoreApplication::applicationDirPath() + "/velmorinta";
+    const QString data = folder.filePath("data");
+    QDir().mkpath(data);
+
+    // The kernel refuses even root a read-only or a full file system, which a mount namespace of its own can have.
+    const auto mounted = [&](const QString& mount) {
+        return std::pair<QString, QStringList>(
+            "unshare", {"--mount", "sh", "-c", mount + " && exec \"$0\" --data \"$1\"", game, data});
+    };
+    const std::vector<std::tuple<std::pair<QString, QStringList>, std::string, bool>> cases{
+        {{game, {"--data", folder.filePath("cut.json/below")}}, "is not writable: Not a directory", false},
+        {{game, {"--data", other.DataFolder()}}, "is in use by another game", false},
+        {mounted(R"(mount --bind "$1" "$1" && mount -o remount,bind,ro "$1")"), "is read-only", true},
+        {mounted(
+             R"(mount -t tmpfs -o size=64k tmpfs "$1" && { head -c 1M /dev/zero >"$1/filler" 2>/dev/null; true; })"),
+         "has no space left", true},
+    };
+    const bool canMount = QProcess::execute("unshare", {"--mount", "true"}) == 0;
+    for (const auto& [command, reason, needsMount] : cases) {
+        if (needsMount && !canMount)
+            continue;
+        const auto [words, endedByItself] = FirstWords(command.first, command.second);
+        EXPECT_THAT(words, HasSubstr(reason));
+        EXPECT_FALSE(endedByItself) << reason;
+    }
+    if (!canMount)
+        GTEST_SKIP() << "No mount namespace can be made here, so the read-only and the full folder were not tried";
+}
+
+TEST(Startup, ADataFolderInUseIsToldInTheGamesOwnWindowUntilThePlayerClosesIt)
+{
+    Player player;
+    player.Quit();
+    const QByteArray host = QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n';
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    Platform::ReplaceFile(player.DataFolder() + "/lock",
+                          QByteArray::number(getpid()) + '\n' + name.toUtf8() + '\n' + host);
+
+    player.Restart();
+    player.Launch();
+    player.Until("fault.text");
+    EXPECT_EQ(player.Scene(), "fault");
+    EXPECT_THAT(player.TextOf("fault.text").toStdString(), HasSubstr("بازی در پنجرهٔ دیگری باز است"));
+    EXPECT_EQ(player.Try("tap fault.ok 2000")["quit"], true);
+}
+
+TEST(Startup, TakesOverALockThatAGoneGameLeft)
+{
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    const QByteArray holder = QByteArray::number(gone) + "\nvelmorinta-drive\n";
+
+    // As Qt writes it, under a name that the machine no longer has, and as a kill left it before the first byte.
+    const std::vector<std::pair<const char*, QByteArray>> locks{
+        {"named", holder + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'},
+        {"from another machine name", holder + "elsewhere\n"},
+        {"empty", ""},
+    };
+    for (const auto& [lock, text] : locks) {
+        SCOPED_TRACE(lock);
+        Player player;
+        player.Quit();
+        QFile file(player.DataFolder() + "/lock");
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write(text);
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFile::FileModificationTime);
+        file.close();
+
+        player.Restart();
+        player.Launch();
+        player.UntilScene("menu");
     }
 }
 

@@ -117,7 +117,7 @@ Json Driver::Launch(Arguments&)
 {
     if (game_ || sandbox_.HasQuit())
         Refuse("The game has been launched already");
-    game_.emplace(sandbox_.Window());
+    game_.emplace(sandbox_.Window(), sandbox_.Fault());
     sandbox_.Step();
     return {};
 }

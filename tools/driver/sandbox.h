@@ -30,6 +30,7 @@ public:
     QQuickWindow& Window() { return window_; }
     LocalServer& Server() { return server_; }
     bool HasQuit() const { return hasQuit_; }
+    const auto& Fault() const { return runtime_.Fault(); }
 
     /// 60 at first. A slower device gets through the same game in fewer frames.
     void SetFrameRate(int framesPerSecond);

@@ -1,0 +1,37 @@
+#include "ui/startup/folder_fault_notice.h"
+
+#include "platform/device/app_events.h"
+
+namespace Game::UI {
+namespace {
+
+QString MessageOf(FolderFaultNotice::Cause cause)
+{
+    using Cause = FolderFaultNotice::Cause;
+    switch (cause) {
+    case Cause::Full:
+        return "حافظهٔ دستگاه پر است و بازی جایی برای ذخیرهٔ پیشرفت شما ندارد. "
+               "کمی فضا خالی کنید و بازی را دوباره باز کنید.";
+    case Cause::ReadOnly:
+        return "پوشهٔ ذخیرهٔ بازی فقط‌خواندنی است "
+               "و بازی نمی‌تواند پیشرفت شما را در آن ذخیره کند.";
+    case Cause::InUse: return "بازی در پنجرهٔ دیگری باز است. همان پنجره را ادامه دهید.";
+    case Cause::Other: break;
+    }
+    return "پوشهٔ ذخیرهٔ بازی در دسترس نیست. بازی را دوباره باز کنید.";
+}
+
+} // namespace
+
+void FolderFaultNotice::OnCreated()
+{
+    SetMessage(MessageOf(Shown));
+    connect(Platform::AppEvents::Instance(), &Platform::AppEvents::BackPressed, this, &FolderFaultNotice::Close);
+}
+
+void FolderFaultNotice::Close()
+{
+    Platform::AppEvents::Instance()->Quit();
+}
+
+} // namespace Game::UI
