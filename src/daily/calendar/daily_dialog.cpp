@@ -11,7 +11,7 @@ void DailyDialog::Open(const QString& date, int price, bool offersVideo)
 {
     SetTitle("شـروع بـازی روزانـه");
     SetText(date + "\nقفل این معما با " + QString::number(price) + " سکه" +
-            (offersVideo ? " یا پخش یک تبلیغ" : "") + " باز می‌شود");
+            (offersVideo ? " یا پخش یک تبلیغ" : "") + " باز می\u200Cشود");
     SetCoins(price);
     SetVideoAd(offersVideo);
 

@@ -87,7 +87,7 @@ Task<> AntiquesScript::Setup()
         }
         co_await NextFrame();
     }
-    SoonList()->Soon("حکایت‌های نو به زودی از راه می‌رسند.");
+    SoonList()->Soon("حکایت\u200Cهای نو به زودی از راه می\u200Cرسند.");
 
     currentScroll_ = std::max(unlocked - 1.0, 0.0) / RowCount();
     emit scrollTo(currentScroll_);

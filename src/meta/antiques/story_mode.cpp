@@ -25,7 +25,7 @@ QString WhatComesNext(const LevelStore& campaign)
     if (campaign.CompletedLevels())
         return "بسیار خوشحالیم که تا اینجا همراهمون بودید\nبزودی با داستان\u200Cهای جذاب زوویر و عتیقه\u200Cهای "
                "اسرارآمیزاش "
-               "برمی گردیم.";
+               "برمی\u200Cگردیم.";
     return QString("%1 مرحله تا داستان جدید!").arg(campaign.MaxLevelsInChapter - campaign.Level + 1);
 }
 

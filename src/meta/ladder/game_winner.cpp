@@ -167,13 +167,13 @@ void GameWinner::WinnerUpdate()
 void GameWinner::ShowTip()
 {
     if (lastStore_.Elapsed <= 1) {
-        SetTipsText("هنوز مرحله‌ای <color=green>برنده</color> نشدی!");
+        SetTipsText("هنوز مرحله\u200Cای <color=green>برنده</color> نشدی!");
         SetTextLevel("جایزه شروع");
     } else if (lastStore_.Elapsed == 2 && lastStore_.Reward > 0) {
         SetTipsText("<color=green>یک</color> مرحله برنده شدی!");
         SetTextLevel("جایزه شروع");
     } else {
-        SetTipsText("اگر زمان تموم بشه مراحل طی شده رو از دست می‌دی!");
+        SetTipsText("اگر زمان تموم بشه مراحل طی شده رو از دست می\u200Cدی!");
         SetTextLevel(QString("جوایز سطح %1").arg(challenge_.Id));
     }
 }
@@ -192,17 +192,16 @@ QString GameWinner::GetText()
 {
     // One wording for the whole run. "AA" stands for the time and "BB" for the levels.
     static const QString MyText =
-        GameCenter::Shuffle(
-            QStringList{
-                "زود باش! BB رو تو AA تموم کن و جایزه‌های محشر رو درو کن!",
-                "یه عالمه جایزه تو راهه! فقط کافیه BB رو تو AA بترکونی!",
-                "فقط AA وقت داری! BB رو تموم کن، ببین چه جایزه‌هایی "
-                "منتظرته!",
-                "وقت تنگه! فقط AA فرصت داری! BB رو رد کنی و جایزه‌های "
-                "دلخواهت "
-                "رو "
-                "ببری!",
-            })
+        GameCenter::Shuffle(QStringList{
+                                "زود باش! BB رو تو AA تموم کن و جایزه\u200Cهای محشر رو درو کن!",
+                                "یه عالمه جایزه تو راهه! فقط کافیه BB رو تو AA بترکونی!",
+                                "فقط AA وقت داری! BB رو تموم کن، ببین چه جایزه\u200Cهایی "
+                                "منتظرته!",
+                                "وقت تنگه! فقط AA فرصت داری! BB رو رد کنی و جایزه\u200Cهای "
+                                "دلخواهت "
+                                "رو "
+                                "ببری!",
+                            })
             .front();
     return MyText;
 }

@@ -140,7 +140,7 @@ Task<> GamePuzzle::StartGame()
     if (MenuManager::IsBusy() || (MenuManager::Core && co_await MenuManager::Core->ReadyUpdate()))
         co_return;
     if (LevelScript::Get().CompletedLevels()) {
-        MessageManager::Print("مراحل جدید در حال طراحی می‌باشند", 3s);
+        MessageManager::Print("مراحل جدید در حال طراحی می\u200Cباشند", 3s);
         co_return;
     }
     Store::DeleteKey(CompletedVoiceKey);

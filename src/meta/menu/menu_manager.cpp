@@ -47,7 +47,7 @@ Task<bool> MenuManager::ReadyUpdate()
         .LightText = GameCenter::Server->ReadyNewLevels()
                          ? "همين الان رایگان بروز رساني کنيد و از مراحل جديد لذت ببريد"
                          : "همين الان رایگان بروز رساني کنيد",
-        .DarkText = "نسخه جدید بازی هم کنون آماده دریافت می‌باشد!",
+        .DarkText = "نسخه جدید بازی هم کنون آماده دریافت می\u200Cباشد!",
         .Verify = "بروز رسانی",
         .Cancel = "بعدا",
         .Scale = 1050,

@@ -13,7 +13,7 @@ Task<> Present(ShareRequest request)
     const QString attachment = QString("%1 → %2").arg(QFileInfo(request.File).fileName(),
                                                       request.Package.isEmpty() ? "any app" : request.Package);
     const QString choice =
-        co_await SimulatedSheet::Core->Ask({.Title = "اشتراک‌گذاری · Share",
+        co_await SimulatedSheet::Core->Ask({.Title = "اشتراک\u200Cگذاری · Share",
                                             .Text = request.Text + "\n\n" + attachment,
                                             .Choices = {{"send", "ارسال · Send"}, {"cancel", "لغو · Cancel"}},
                                             .LeavesGame = true});

@@ -53,7 +53,7 @@ void HintButton::Call()
 {
     if (Locked()) {
         if (Game::Utility::PersianSupport())
-            MessageManager::Print("این آیتم در مراحل بعدی باز می‌شود", 1.5s);
+            MessageManager::Print("این آیتم در مراحل بعدی باز می\u200Cشود", 1.5s);
         return;
     }
 

@@ -22,10 +22,10 @@ constexpr std::array OfflineTexts{
 };
 
 constexpr std::array NoAdTexts{
-    "تبلیغی یافت نشد!\nمجددا بررسی می‌کنید؟",
+    "تبلیغی یافت نشد!\nمجددا بررسی می\u200Cکنید؟",
     "تبلیغی پیدا نشد!\nاینترنت خود را بررسی کنید تا وصل باشد",
     "تبلیغی موجود نیست!\nاز وصل بودن اینترنت مطمعن شوید و مجدد تلاش کنید",
-    "تبلیغی موجود نیست!\nمجددا تلاش می‌کنید؟",
+    "تبلیغی موجود نیست!\nمجددا تلاش می\u200Cکنید؟",
 };
 
 /// The first outcome of one show. The network's callbacks share it, since they may outlive the play.

@@ -35,10 +35,10 @@ QString ExitLevelText()
 {
     using NewGame::DailyGame::GameMode;
     if (GameCenter::GameMode == GameMode::DailyGame)
-        return "آیا می‌خواهید از بازی روزانه خارج شوید؟";
+        return "آیا می\u200Cخواهید از بازی روزانه خارج شوید؟";
     if (GameCenter::GameMode == GameMode::DailyPassword)
-        return "آیا می‌خواهید از چالش روزانه خارج شوید؟";
-    return "آیا می‌خواهید از مرحله خارج شوید؟";
+        return "آیا می\u200Cخواهید از چالش روزانه خارج شوید؟";
+    return "آیا می\u200Cخواهید از مرحله خارج شوید؟";
 }
 
 Task<> AskToExitLevel()
@@ -113,7 +113,7 @@ void EscapeManager::AskToLeave() const
 {
     if (Level() ? MainMenu() : MenuState::PageType == MenuType::Menu) {
         AskToQuit({.Title = "تایید خروج",
-                   .LightText = "آیا می‌خواهید از بازی خارج شوید؟",
+                   .LightText = "آیا می\u200Cخواهید از بازی خارج شوید؟",
                    .Verify = "خروج",
                    .Cancel = "لغو"});
         GameSound::PlaySFX(SoundPlayer::MENU_OPEN);

@@ -176,7 +176,7 @@ Task<> DailyPasswordManager::OfferFetchedGame(GameData challenge, bool onlyplay,
     const InputBox answer = co_await MessageManager::Ask(
         {.Farsi = true,
          .Title = randomUser ? "جستجوی بازی" : FriendsTitle,
-         .LightText = "بازی آماده شده می‌تونی شروع کنی" + ending,
+         .LightText = "بازی آماده شده می\u200Cتونی شروع کنی" + ending,
          .DarkText = "نام چالش: <color=#0000FF>" + Escape(challenge.Name) + "</color>" + clueLine,
          .Verify = "شـروع",
          .VerifyBlue = onlyplay ? "" : "فهرسـت",

@@ -96,7 +96,7 @@ Task<> FriendsManager::DeleteList(QString code)
         DailyPasswordManager::SendEvent("FRIENDS_LIST_DELETE");
     }
     MessageManager::Dialog({.Farsi = true,
-                            .Title = "فهرست بازی‌ها",
+                            .Title = "فهرست بازی\u200Cها",
                             .LightText = removed ? "بازی حذف شد!" : "امکان حذف وجود ندارد",
                             .Verify = "بستن",
                             .Scale = 800});

@@ -55,9 +55,8 @@ void DailyPasswordManager::GameTimeSetup()
 {
     const PasswordStore& series = Series();
     PasswordTimeWatch()->Setup(0, TimeNow().Date().AddDays(1));
-    SetTimerName(series.IsClosed || series.IsLost || series.IsVictory
-                     ? "زمان باقی‌مانده تا شروع چالش روز جدید"
-                     : "زمان باقی‌مانده برای چالش امروز");
+    SetTimerName(series.IsClosed || series.IsLost || series.IsVictory ? "زمان باقی\u200Cمانده تا شروع چالش روز جدید"
+                                                                      : "زمان باقی\u200Cمانده برای چالش امروز");
 }
 
 Task<> DailyPasswordManager::ShowPassword()
