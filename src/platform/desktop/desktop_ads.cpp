@@ -30,14 +30,14 @@ bool CanShow()
 Task<bool> ShowSheet(AdKind kind)
 {
     const SimulatedSheet::Question video{
-        .Title = "تبلیغ ویدئویی",
-        .Text = "روی گوشی، اینجا یک ویدئوی تبلیغاتی پخش می‌شود.",
-        .Choices = {{"watch", "تماشا تا آخر"}, {"skip", "رد کردن"}},
+        .Title = "تبلیغ ویدئویی · Video ad",
+        .Text = "روی گوشی، اینجا یک ویدئوی تبلیغاتی پخش می\u200Cشود.\nOn a phone, a video ad plays here",
+        .Choices = {{"watch", "تماشا تا آخر · Watch to the end"}, {"skip", "رد کردن · Skip"}},
         .LeavesGame = true};
     const SimulatedSheet::Question page{
-        .Title = "تبلیغ تمام‌صفحه",
-        .Text = "روی گوشی، اینجا یک تبلیغ نمایش داده می‌شود.",
-        .Choices = {{"close", "بستن"}},
+        .Title = "تبلیغ تمام\u200Cصفحه · Full-screen ad",
+        .Text = "روی گوشی، اینجا یک تبلیغ نمایش داده می\u200Cشود.\nOn a phone, an ad shows here",
+        .Choices = {{"close", "بستن · Close"}},
         .LeavesGame = true};
     co_return co_await SimulatedSheet::Core->Ask(kind == AdKind::Rewarded ? video : page) == "watch";
 }
@@ -46,9 +46,8 @@ NativeAdContent SampleNativeAd()
 {
     return {.Advertiser = "advertiser.example",
             .Headline = "چایخانهٔ بازارچه",
-            .Description =
-                "تبلیغ شبیه‌سازی‌شده: یک استکان چای تازه‌دم مهمان ما "
-                "باشید",
+            .Description = "تبلیغ شبیه\u200Cسازی\u200Cشده: یک استکان چای تازه\u200Cدم مهمان ما "
+                           "باشید",
             .CallToAction = "مشاهده",
             .Icon = "art/promo/game_5",
             .Image = "art/promo/game_5"};

@@ -1,5 +1,6 @@
 #include "core/hub/app_bookkeeping.h"
 #include "core/server/server_events.h"
+#include "core/utility/language.h"
 #include "platform/device/log.h"
 #include "platform/device/port.h"
 #include "platform/scene/items.h"
@@ -25,6 +26,16 @@ QString InThisMode(const QString& event)
 
 DialogBox FreeHintDialog(bool isWordGuess)
 {
+    if (!Game::Utility::PersianSupport())
+        return {.TOPIcon = CurrencyItems::Gift,
+                .Title = "Free hint",
+                .LightText = "Get a free hint!",
+                .DarkText = "Watch a video",
+                .VerifyButtonType = BUTTON_TYPE::BLUE,
+                .Verify = "Watch",
+                .InfoLight = "A letter of the chosen clue's answer lights up",
+                .InfoDark = "What it does",
+                .Scale = 1200};
     return {.TOPIcon = CurrencyItems::Gift,
             .Title = "راهنمایی رایگان",
             .LightText = isWordGuess ? "5 حـرف از کیبـورد را حـذف کـن!" : "یـک راهنمـای رایگان بگیـر!",

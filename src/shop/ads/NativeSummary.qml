@@ -52,7 +52,7 @@ Item {
 
         Label {
             anchors { fill: parent; margins: 4 }
-            text: "تبلیغ"
+            text: Display.rightToLeft ? "تبلیغ" : "Ad"
             size: 34
             color: Theme.cream
         }
