@@ -64,6 +64,45 @@ TEST(LanguageJourney, EnglishIsAskedAgainAndPersianIsRemembered)
     player.UntilScene("menu");
 }
 
+/// The visible texts in Persian letters, but for an ad's own words.
+QStringList PersianTexts(Player& player)
+{
+    static const QRegularExpression Persian("[\\x{0600}-\\x{06FF}]");
+    QStringList texts;
+    const Json items = player.Do("see")["items"];
+    for (const Json& item : items) {
+        const auto text = item["text"].get<QString>();
+        if (!item["name"].get<QString>().startsWith("ad.") && text.contains(Persian))
+            texts.append(text);
+    }
+    return texts;
+}
+
+TEST(LanguageJourney, TheEnglishLoopShowsNoPersian)
+{
+    Player player;
+    player.World("store", "GooglePlay");
+    player.World("country", "de");
+    PutAtLevel(player, 6);
+    player.Launch();
+    player.Tap("language.english");
+    player.Until("board.frame");
+    player.Wait(3s);
+    EXPECT_THAT(PersianTexts(player), IsEmpty()) << "on the board";
+    for (const char* opened : {"hint.free", "level.pause", "pause.settings", "settings.restart"}) {
+        player.Tap(opened);
+        player.Wait(1s);
+        EXPECT_THAT(PersianTexts(player), IsEmpty()) << "after " << opened;
+        if (player.Sees("dialog.cancel"))
+            player.Tap("dialog.cancel");
+        else if (player.Sees("dialog.close"))
+            player.Tap("dialog.close");
+    }
+    player.Do("solve");
+    player.Until("victory.menu");
+    EXPECT_THAT(PersianTexts(player), IsEmpty()) << "at the victory";
+}
+
 TEST(LanguageJourney, AnIPhoneAbroadIsOfferedTheChoice)
 {
     Player player;

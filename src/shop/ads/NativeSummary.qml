@@ -23,6 +23,7 @@ Item {
     Label {
         id: title
 
+        objectName: "ad.title"
         anchors { left: icon.right; right: mark.left; leftMargin: Theme.gap; rightMargin: 16 }
         height: 80
         text: root.ad.title
@@ -34,6 +35,7 @@ Item {
     Label {
         id: description
 
+        objectName: "ad.description"
         anchors { left: title.left; right: parent.right; top: title.bottom; bottom: parent.bottom }
         text: root.ad.description
         align: Label.Start
