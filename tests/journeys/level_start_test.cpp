@@ -74,7 +74,7 @@ TEST(LevelStart, ThreeRingsOpenThreeRowsThatPayACoinACell)
 TEST(LevelStart, AVideoEarnsThreeRingRows)
 {
     Player player;
-    StartWithOffer(player, "سوال جایزه دار");
+    StartWithOffer(player, "سوال جایزه\u200Cدار");
     EXPECT_EQ(CountEvents(player, "EXTRARING_FREE"), 1);
     Watch(player);
     EXPECT_EQ(RingRowsOf(player).size(), 3);

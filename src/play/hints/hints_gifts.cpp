@@ -129,7 +129,7 @@ Task<> Hints::FreeHints(Letter* cell)
 Task<bool> Hints::TakeRings()
 {
     const DialogBox dialog =
-        OfferDialog(RingIcon(), "سوال جایزه دار", QString::number(RING_NUMBER) + "  انگشتر بگیر!",
+        OfferDialog(RingIcon(), "سوال جایزه\u200Cدار", QString::number(RING_NUMBER) + "  انگشتر بگیر!",
                     "این ویژگی حرف اول سوالات را نمایش می\u200Cدهد سپس هر حرف حاوی سکه می\u200Cشود");
     return MakeOffer(this, dialog, InThisMode("EXTRARING_FREE"));
 }

@@ -38,7 +38,7 @@ GameStatistics {
                     spacing: 24
 
                     StatisticsList { objectName: "stats.best"; name: "بهترین بـرد"; number: root.bestStreak; picture: "art/rewards/trophy" }
-                    StatisticsList { objectName: "stats.streak"; name: "بـرد پی در پی"; number: root.victoryStreak; picture: "art/rewards/star" }
+                    StatisticsList { objectName: "stats.streak"; name: "بـرد پی‌درپی"; number: root.victoryStreak; picture: "art/rewards/star" }
                     StatisticsList { objectName: "stats.rate"; name: "نـرخ پیروزی"; number: root.winRate; picture: "art/rewards/medal" }
                     StatisticsList { objectName: "stats.finished"; name: "تمـام شده"; number: root.completed; picture: "art/menu/word_guess" }
                 }
