@@ -45,8 +45,8 @@ void Cancelled()
 
 void Kept()
 {
-    constexpr auto Text = "خریدتان محفوظ است و به‌محض اینکه ذخیره ممکن شود "
-                          "به حسابتان می‌رسد.";
+    constexpr auto Text = "خریدتان محفوظ است و به\u200Cمحض اینکه ذخیره ممکن شود "
+                          "به حسابتان می\u200Cرسد.";
     GameMessage::Dialog(Notice(ShopTitle, Text));
 }
 

@@ -8,7 +8,7 @@ namespace Game::UI::SavingNotice {
 namespace {
 
 constexpr auto Title = "ذخیره بازی";
-constexpr auto Text = "فضای دستگاه پر است و پیشرفت بازی ذخیره نمی‌شود. "
+constexpr auto Text = "فضای دستگاه پر است و پیشرفت بازی ذخیره نمی\u200Cشود. "
                       "کمی جا باز کنید تا دوباره ذخیره شود.";
 
 /// A scene's first moments drop dialogs, and a full disk may be found at once.
