@@ -48,6 +48,37 @@ TEST_F(Store, KeepsValuesAndTheirTypesAcrossRuns)
     EXPECT_FALSE(Prefs::HasKey("gone"));
 }
 
+TEST_F(Store, ReadsANumberPastItsTypeAsTheNearestEnd)
+{
+    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    const std::pair<const char*, Prefs::Value> cases[] = {
+        {"2147483647", Most},
+        {"2147483648", Most},
+        {"4294967296", Most},
+        {"9223372036854775807", Most},
+        {"-2147483648", Least},
+        {"-2147483649", Least},
+        {"-9223372036854775808", Least},
+        {"-7", -7},
+        {"1e300", std::numeric_limits<float>::max()},
+        {"-1e300", std::numeric_limits<float>::lowest()},
+    };
+    Prefs::Open(File);
+    Prefs::Close();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(qUtf8Printable(File), &database), SQLITE_OK);
+    for (const auto& [stored, read] : cases) {
+        const QString put = QString("REPLACE INTO prefs VALUES ('%1', %1)").arg(stored);
+        EXPECT_EQ(sqlite3_exec(database, qUtf8Printable(put), nullptr, nullptr, nullptr), SQLITE_OK) << stored;
+    }
+    sqlite3_close(database);
+
+    Prefs::Open(File);
+    for (const auto& [stored, read] : cases)
+        EXPECT_EQ(Prefs::Get(stored), read) << stored;
+}
+
 TEST_F(Store, SetsADamagedFileAsideAndStartsEmpty)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> damages{

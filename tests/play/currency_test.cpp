@@ -1,4 +1,5 @@
 #include "core/hub/game_center.h"
+#include "platform/data/prefs.h"
 #include "platform/device/app_events.h"
 #include "play/currency/balances.h"
 #include "play/currency/currency_center.h"
@@ -65,6 +66,26 @@ TEST_F(CurrencyTest, AHugeRewardFillsABalanceAndNeverTurnsItNegative)
     EXPECT_EQ(GameCenter::Coins.Get(), Most);
     EXPECT_EQ(GameCenter::Rings.Get(), Most);
     EXPECT_EQ(Balances::FreeHints(CurrencyType::Letter), Most);
+}
+
+TEST_F(CurrencyTest, AStoredNegativeBalanceReadsAsNoneAndGrowsFromThere)
+{
+    using enum CurrencyType;
+    const std::pair<const char*, std::function<int()>> balances[] = {
+        {"Coins", [] { return GameCenter::Coins.Get(); }},
+        {"Rings", [] { return GameCenter::Rings.Get(); }},
+        {"H_Letter", [] { return Balances::FreeHints(Letter); }},
+    };
+    for (const auto& [key, read] : balances)
+        Platform::Prefs::Set(key, -7);
+    for (const auto& [key, read] : balances)
+        EXPECT_EQ(read(), 0) << key;
+
+    GameCenter::Coins += 5;
+    Balances::Add(Rings, 5);
+    Balances::Add(Letter, 5);
+    for (const auto& [key, read] : balances)
+        EXPECT_EQ(read(), 5) << key;
 }
 
 TEST_F(CurrencyTest, AnInterruptionAtAnyMomentCreditsExactlyOnce)

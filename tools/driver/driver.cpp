@@ -9,6 +9,8 @@
 #include "platform/device/app_events.h"
 #include "platform/device/journal.h"
 
+#include <sqlite3.h>
+
 using namespace Platform;
 
 namespace {
@@ -16,6 +18,31 @@ namespace {
 [[noreturn]] void Refuse(const QString& reason)
 {
     throw std::runtime_error(reason.toStdString());
+}
+
+/// Puts a number that the game could never have stored straight into its file, as a damaged save would hold it.
+void StoreWide(const QString& file, const QString& key, qint64 number)
+{
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open_v2(qUtf8Printable(file), &database, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> owner(database, sqlite3_close);
+    sqlite3_stmt* put = nullptr;
+    if (opened == SQLITE_OK)
+        sqlite3_prepare_v2(database, "REPLACE INTO prefs VALUES (?, ?)", -1, &put, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(put, sqlite3_finalize);
+    const QByteArray name = key.toUtf8();
+    if (!put || sqlite3_bind_text(put, 1, name.constData(), static_cast<int>(name.size()), SQLITE_TRANSIENT) ||
+        sqlite3_bind_int64(put, 2, number) || sqlite3_step(put) != SQLITE_DONE)
+        Refuse(QString("Cannot store %1: %2").arg(key, sqlite3_errmsg(database)));
+}
+
+template <typename Number>
+bool InRange(const Json& value)
+{
+    constexpr auto Least = std::numeric_limits<Number>::lowest();
+    constexpr auto Most = static_cast<quint64>(std::numeric_limits<Number>::max());
+    return value.is_number_unsigned() ? value.get<quint64>() <= Most
+                                      : value.get<qint64>() >= Least && value.get<qint64>() <= qint64{Most};
 }
 
 } // namespace
@@ -239,6 +266,17 @@ Json Driver::Set(Arguments& arguments)
     const std::optional<Json> value = ParseJson(arguments.Rest());
     if (!value)
         Refuse("The value is not JSON");
+
+    if (value->is_number_integer() && !InRange<int>(*value)) {
+        if (!InRange<qint64>(*value))
+            Refuse("The number is past 64 bits");
+        // The store has no room for it, so it goes to the file, and the store reads it back as a start would.
+        Prefs::Commit();
+        StoreWide(storeFile_, key, value->get<qint64>());
+        Prefs::Close();
+        Prefs::Open(storeFile_);
+        return {};
+    }
 
     if (value->is_null())
         Prefs::DeleteKey(key);

@@ -7,7 +7,9 @@
 /// Plays the real game by one-line commands; docs/driver.md lists them.
 class Driver {
 public:
-    explicit Driver(const Sandbox::Options& options) : sandbox_(options), hand_(sandbox_) {}
+    explicit Driver(const Sandbox::Options& options)
+        : sandbox_(options), hand_(sandbox_), storeFile_(options.DataFolder + "/prefs.sqlite")
+    {}
 
     /// The answer holds "ok" and, when that is false, "error".
     Json Run(const QString& line);
@@ -59,5 +61,6 @@ private:
 
     Sandbox sandbox_;
     Hand hand_;
+    QString storeFile_;
     std::optional<GameSession> game_;
 };

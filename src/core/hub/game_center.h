@@ -48,8 +48,9 @@ inline GameDateUpdate GameDate;
 /// The game had been registered before this run.
 inline bool CanUpdateBonus = false;
 
-inline constinit Store::Counter Coins{"Coins", default_coins};
-inline constinit Store::Counter Rings{"Rings", default_rings};
+/// A balance is never negative, whatever a damaged save holds.
+inline constinit Store::Counter Coins{"Coins", default_coins, 0};
+inline constinit Store::Counter Rings{"Rings", default_rings, 0};
 inline constinit Store::Counter DailyBonusCounter{"DailyBonusCounter"};
 inline constinit Store::Counter VideoAds{"VideoAds"};
 inline constinit Store::Counter VideoAdsDaily{"VideoAdsDaily"};

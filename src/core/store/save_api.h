@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <limits>
+
 /// Saves that go to the key-value store at once, and on to the key snapshot list and the encrypted profile.
 namespace WordGame::GameCenter::Store {
 
@@ -17,14 +19,17 @@ QString GetNumberToPrice(int number);
 /// Writes an encrypted device file.
 void SaveFile(const QString& path, const QString& value);
 
-/// A saved integer that reads and writes like a variable: `Coins -= price`.
+/// A saved integer that reads and writes like a variable: `Coins -= price`. A stored value below `least` reads as
+/// `least`, and a sum stops at the ends of the range.
 class Counter {
 public:
-    constexpr explicit Counter(const char* key, int fallback = 0) : key_(key), fallback_(fallback) {}
+    constexpr explicit Counter(const char* key, int fallback = 0, int least = std::numeric_limits<int>::min())
+        : key_(key), fallback_(fallback), least_(least)
+    {}
     Counter(const Counter&) = delete;
     Counter& operator=(const Counter&) = delete;
 
-    int Get() const { return LoadGame(key_, fallback_); }
+    int Get() const { return std::max(LoadGame(key_, fallback_), least_); }
     operator int() const { return Get(); }
 
     Counter& operator=(int value)
@@ -33,13 +38,20 @@ public:
         return *this;
     }
 
-    Counter& operator+=(int amount) { return *this = Get() + amount; }
-    Counter& operator-=(int amount) { return *this = Get() - amount; }
+    Counter& operator+=(int amount) { return *this = Bounded(qint64{Get()} + amount); }
+    Counter& operator-=(int amount) { return *this = Bounded(qint64{Get()} - amount); }
     Counter& operator++() { return *this += 1; }
 
 private:
+    static int Bounded(qint64 value)
+    {
+        return static_cast<int>(
+            std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+
     const char* key_;
     int fallback_;
+    int least_;
 };
 
 } // namespace WordGame::GameCenter::Store

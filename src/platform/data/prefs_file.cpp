@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 namespace Platform {
 namespace {
 
@@ -25,11 +27,20 @@ QString TextColumn(sqlite3_stmt* row, int index)
     return QString::fromUtf8(text, sqlite3_column_bytes(row, index));
 }
 
+/// A stored number that the game could not have written stops at the nearest end of its type, never wraps.
+template <typename Number, typename Wide>
+Number Bounded(Wide value)
+{
+    constexpr auto Least = static_cast<Wide>(std::numeric_limits<Number>::lowest());
+    constexpr auto Most = static_cast<Wide>(std::numeric_limits<Number>::max());
+    return static_cast<Number>(std::clamp(value, Least, Most));
+}
+
 Prefs::Value ValueColumn(sqlite3_stmt* row, int index)
 {
     switch (sqlite3_column_type(row, index)) {
-    case SQLITE_INTEGER: return sqlite3_column_int(row, index);
-    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, index));
+    case SQLITE_INTEGER: return Bounded<int>(sqlite3_column_int64(row, index));
+    case SQLITE_FLOAT: return Bounded<float>(sqlite3_column_double(row, index));
     default: return TextColumn(row, index);
     }
 }

@@ -30,7 +30,8 @@ Balances* Balances::Instance()
 
 int Balances::FreeHints(CurrencyType kind)
 {
-    return IsStockedHint(kind) ? GameCenter::Store::LoadGame(KeyOf(kind), FirstFreeHints) : 0;
+    // A damaged save may hold a negative count, which would block a free hint for ever.
+    return IsStockedHint(kind) ? std::max(GameCenter::Store::LoadGame(KeyOf(kind), FirstFreeHints), 0) : 0;
 }
 
 void Balances::Add(CurrencyType kind, int number)
