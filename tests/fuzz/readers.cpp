@@ -16,6 +16,7 @@
 #include "daily/word_guess/server/daily_password_server.h"
 #include "daily/word_guess/server/game_data.h"
 #include "platform/widgets/text_block.h"
+#include "play/campaign/level_store.h"
 #include "shop/gift_code/gift_code.h"
 #include "shop/market/store_prices.h"
 #include "shop/offers/offer_products.h"
@@ -223,6 +224,30 @@ void ReadMarkup(const QString& text)
     }
 }
 
+void ReadCampaignRecord(const QString& text)
+{
+    const LevelStore fresh("LevelData", {"6", "8", "10"});
+    LevelStore store = fresh;
+    if (!store.Parse(text)) {
+        Require(store.Format() == fresh.Format(), "A record that is not whole changes nothing");
+        return;
+    }
+    const bool atTheEnd = store.CompletedLevels() && store.Chapter == std::ssize(store.ChapterList) + 1;
+    Require(store.HasChapter(store.Chapter) || (atTheEnd && store.Level == 1),
+            "The play button leads into a level");
+    Require(store.Level >= 1 && store.Level <= std::max(store.MaxLevelsInChapter, 1),
+            "The level is in its chapter");
+    Require(store.Current <= store.LastCurrent, "The level played has been reached");
+
+    const QString saved = store.Format();
+    LevelStore loaded = fresh;
+    Require(loaded.Parse(saved) && loaded.Format() == saved, "A record read survives its next save");
+    if (!store.CompletedLevels()) {
+        store.Advance();
+        Require(store.Current == loaded.Current + 1, "A win moves on by one level");
+    }
+}
+
 constexpr Reader Table[]{
     {"profile", ReadProfile},
     {"configuration", ReadConfiguration},
@@ -236,6 +261,7 @@ constexpr Reader Table[]{
     {"gift-reply", ReadGiftReply},
     {"date", ReadDate},
     {"markup", ReadMarkup},
+    {"campaign-record", ReadCampaignRecord},
 };
 
 } // namespace

@@ -30,15 +30,29 @@ TEST(LevelStore, AdvancesAndReportsOnlyAFirstChapterFinish)
     }
 }
 
-TEST(LevelStore, KeepsWhatItCanOfADamagedRecord)
+TEST(LevelStore, TakesAWholeRecordOrNoneAndEndsOnALevelThatExists)
 {
     const std::pair<QString, QString> cases[] = {
-        {"0,0,0,0,-4,0,99", "1,1,1,1,1,1,10"}, {"5,1,5", "5,1,5,1,1,1,10"},
-        {"5,x,5,5,1,5", "5,1,1,1,1,1,10"},     {"23,3,1,23,3,1,-1", "23,3,1,23,3,1,12"},
-        {"50,9,1,50,9,1", "50,9,1,50,9,1,10"},
+        {"0,0,0,0,-4,0,99", "1,1,1,1,1,1,10"},
+        {"5,1,5", "1,1,1,1,1,1,10"},
+        {"5,x,5,5,1,5", "1,1,1,1,1,1,10"},
+        {"5,1,5,5,1,5e2", "1,1,1,1,1,1,10"},
+        {"23,3,1,23,3,1,-1", "23,3,1,23,3,1,12"},
+        {"3,1,3,15,2,5", "3,1,3,15,2,5,10"},
+        {"50,9,1,50,9,1", "22,2,12,22,2,12,12"},
+        {"99999,99,99,99999,99,99,99", "22,2,12,22,2,12,12"},
+        {"9223372036854775807,2,3,99999999999999999999,2,3", "13,2,3,13,2,3,12"},
+        {"23,3,2,23,3,1", "22,2,12,23,3,1,12"},
+        {"15,2,99,15,2,99", "15,2,5,15,2,5,12"},
+        {"3,1,9,5,1,5", "3,1,3,5,1,5,10"},
+        {"7,1,7,4,1,4", "4,1,4,4,1,4,10"},
+        {"20,3,6,108,5,3,10", "20,2,10,22,2,12,12"},
     };
-    for (const auto& [stored, read] : cases)
-        EXPECT_EQ(Campaign(stored).Format(), read);
+    for (const auto& [stored, read] : cases) {
+        LevelStore store = Campaign(stored);
+        EXPECT_EQ(store.Format(), read) << stored.toStdString();
+        EXPECT_TRUE(store.HasChapter(store.Chapter) || (store.Chapter == 3 && store.Level == 1));
+    }
     EXPECT_TRUE(Campaign("23,3,1,23,3,1").CompletedLevels());
     EXPECT_EQ(Campaign("23,3,1,23,3,1").PreviousLevelsInChapter(), 12);
 }

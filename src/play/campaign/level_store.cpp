@@ -3,8 +3,31 @@
 #include "core/hub/game_center.h"
 #include "platform/device/log.h"
 
+#include <QRegularExpression>
+
+#include <numeric>
+
 using namespace Platform;
 namespace Store = WordGame::GameCenter::Store;
+
+namespace {
+
+/// A whole number, which stops at the end of the range when it is longer.
+std::optional<int> ReadNumber(const QString& text)
+{
+    static const QRegularExpression Whole(R"(^\s*([-+]?)\d+\s*$)");
+    const auto match = Whole.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    bool fits = false;
+    const qint64 number = text.toLongLong(&fits);
+    if (!fits)
+        return match.captured(1) == "-" ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return static_cast<int>(
+        std::clamp<qint64>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 LevelStore::LevelStore(QString name, const QStringList& chapters) : Name(std::move(name))
 {
@@ -46,20 +69,47 @@ QString LevelStore::Format() const
 bool LevelStore::Parse(const QString& text)
 {
     const QStringList entries = text.split(',');
-    int next = 0;
-    for (int* field : {&Current, &Chapter, &Level, &LastCurrent, &LastChapter, &LastLevel}) {
-        bool isNumber = false;
-        const int value = entries.value(next++).toInt(&isNumber);
-        if (!isNumber)
+    std::array<int, 6> read{};
+    for (int index = 0; index < std::ssize(read); ++index) {
+        const std::optional<int> number = ReadNumber(entries.value(index));
+        if (!number)
             return false;
-        *field = std::max(value, 1);
+        read[index] = std::max(*number, 1);
     }
-
-    const int countedChapter = CompletedLevels() ? Chapter - 1 : Chapter;
-    if (!HasChapter(countedChapter))
+    if (ChapterList.empty())
         return false;
-    MaxLevelsInChapter = LevelsIn(countedChapter);
+
+    // Nothing is taken before the whole record has been checked, and the played level is never past the highest.
+    const auto [current, chapter, level, lastCurrent, lastChapter, lastLevel] = read;
+    const int reached = Furthest(lastCurrent, lastChapter, lastLevel);
+    const int played = std::min(Furthest(current, chapter, level), reached);
+    std::tie(Current, Chapter, Level) = Locate(played);
+    std::tie(LastCurrent, LastChapter, LastLevel) = Locate(reached);
+    MaxLevelsInChapter = LevelsIn(CompletedLevels() ? Chapter - 1 : Chapter);
     return true;
+}
+
+int LevelStore::Furthest(int current, int chapter, int level) const
+{
+    const int last = std::reduce(ChapterList.begin(), ChapterList.end());
+    const int chapters = static_cast<int>(ChapterList.size());
+    // As the win of the last level writes it: the only place past the last level.
+    if (chapter == chapters + 1 && level == 1)
+        return last + 1;
+    if (!HasChapter(chapter))
+        return std::min(current, last);
+    const int before = std::reduce(ChapterList.begin(), ChapterList.begin() + chapter - 1);
+    return std::min({current, last, before + std::min(level, LevelsIn(chapter))});
+}
+
+std::tuple<int, int, int> LevelStore::Locate(int levelNumber) const
+{
+    int level = levelNumber;
+    for (int chapter = 1; HasChapter(chapter); level -= LevelsIn(chapter++)) {
+        if (level <= LevelsIn(chapter))
+            return {levelNumber, chapter, level};
+    }
+    return {levelNumber, static_cast<int>(ChapterList.size()) + 1, 1};
 }
 
 bool LevelStore::Advance()
@@ -81,15 +131,10 @@ bool LevelStore::Advance()
 
 bool LevelStore::MoveTo(int levelNumber)
 {
-    int level = levelNumber;
-    for (int chapter = 1; HasChapter(chapter) && level >= 1; level -= LevelsIn(chapter++)) {
-        if (level <= LevelsIn(chapter)) {
-            Current = LastCurrent = levelNumber;
-            Chapter = LastChapter = chapter;
-            Level = LastLevel = level;
-            MaxLevelsInChapter = LevelsIn(chapter);
-            return true;
-        }
-    }
-    return false;
+    const auto place = Locate(levelNumber);
+    if (levelNumber < 1 || !HasChapter(std::get<1>(place)))
+        return false;
+    std::tie(Current, Chapter, Level) = std::tie(LastCurrent, LastChapter, LastLevel) = place;
+    MaxLevelsInChapter = LevelsIn(Chapter);
+    return true;
 }

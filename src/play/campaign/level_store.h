@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <tuple>
 #include <vector>
 
 /// The player's place in the story campaign. Chapters and levels count from 1.
@@ -13,7 +14,8 @@ struct LevelStore {
     /// Writes the record, with `isNext` after advancing it. True when that finished a chapter for the first time.
     bool Save(bool isNext = false);
 
-    /// The stored form, and the way back from it. False when the text is not a whole record.
+    /// The stored form, and the way back from it. False when the text is not a whole record, which then changes
+    /// nothing; a record past the campaign's end reads as the furthest level that it allows.
     QString Format() const;
     bool Parse(const QString& text);
     /// Moves on by one level. True when that finished a chapter for the first time.
@@ -36,4 +38,11 @@ struct LevelStore {
     int LastLevel = 1;
     std::vector<int> ChapterList;
     int MaxLevelsInChapter = -1;
+
+private:
+    /// The furthest level, counted over all chapters, that none of these exceeds; one past the last once all is
+    /// won.
+    int Furthest(int current, int chapter, int level) const;
+    /// The level counted over all chapters, its chapter and its place in that chapter.
+    std::tuple<int, int, int> Locate(int levelNumber) const;
 };
