@@ -23,6 +23,31 @@ TEST(Dates, ReadsTheFormsInUse)
         EXPECT_EQ(DateTime::TryParse(text), std::nullopt) << text;
 }
 
+TEST(Dates, StopAtTheEndsOfTheCalendar)
+{
+    const DateTime first;
+    const DateTime last = DateTime(9999, 12, 31, 23, 59, 59) + 999'999'900ns;
+    const std::pair<DateTime, DateTime> cases[] = {
+        {DateTime(9999, 12, 31, 23, 59, 59).AddDays(30), last},
+        {DateTime(9999, 12, 30).AddSeconds(2e9), last},
+        {DateTime(2025, 1, 1).AddDays(1e300), last},
+        {DateTime(2025, 1, 1) + std::chrono::years(8000), last},
+        {DateTime::FromTicks(std::numeric_limits<qint64>::max()), last},
+        {DateTime(QDate(10000, 1, 1)), last},
+        {DateTime(PersianDate(last).AddMonths(2).ToDateTime()), last},
+        {first.AddSeconds(-1), first},
+        {DateTime(2025, 1, 1).AddDays(-1e300), first},
+        {DateTime::FromTicks(std::numeric_limits<qint64>::min()), first},
+        {DateTime(QDate(-1, 12, 31)), first},
+        {DateTime(2025, 1, 1).AddDays(std::nan("")), DateTime(2025, 1, 1)},
+        {DateTime(9999, 12, 30).AddDays(1), DateTime(9999, 12, 31)},
+    };
+    for (const auto& [sum, end] : cases)
+        EXPECT_EQ(sum, end);
+    EXPECT_EQ(last.ToString(), "9999/12/31 23:59:59");
+    EXPECT_EQ(last.AddSeconds(-1).ToString(), "9999/12/31 23:59:58");
+}
+
 TEST(Dates, ThePersianCalendarKnowsItsMonths)
 {
     const PersianDate date(DateTime(2023, 8, 3, 10, 20, 30));

@@ -46,6 +46,22 @@ TEST_F(Timers, ACountdownToADateEndsOnce)
     EXPECT_EQ(watch->property("ends"), 2);
 }
 
+TEST_F(Timers, ACountdownThatItsOwnCallbackSetsUpAgainEndsOnceAMoment)
+{
+    auto* watch = Show<TimeWatch>("TimeWatch { TimeWatchSettings {} }");
+    int ends = 0;
+    QObject::connect(&watch->Settings(0), &TimeWatchSettings::callback, watch, [watch, &ends] {
+        ++ends;
+        watch->Setup(0, TimeNow() - 1h);
+    });
+    watch->Setup(0, TimeNow() - 1h);
+    EXPECT_EQ(ends, 1);
+    Box.Step(0s);
+    EXPECT_EQ(ends, 1);
+    Box.Step();
+    EXPECT_EQ(ends, 2);
+}
+
 TEST_F(Timers, APeriodRestartsOnItsAnchorUnlessAWholeOneWasMissed)
 {
     auto* watch = Show<TimeWatch>(

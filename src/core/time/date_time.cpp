@@ -64,7 +64,7 @@ DateTime::DateTime(QDate date, QTime time)
 {
     if (!date.isValid() || !time.isValid())
         throw std::invalid_argument("There is no such date or time");
-    sinceYearOne_ = (date.toJulianDay() - JulianDayOfYearOne) * 24h + time.msecsSinceStartOfDay() * 1ms;
+    *this += (date.toJulianDay() - JulianDayOfYearOne) * 24h + time.msecsSinceStartOfDay() * 1ms;
 }
 
 std::optional<DateTime> DateTime::TryParse(const QString& text)

@@ -13,7 +13,8 @@ using TimeSpan = std::chrono::duration<qint64, std::ratio<1, 10'000'000>>;
 
 enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
-/// A Gregorian date and time of day as a wall clock shows it, without a zone. The default is 0001-01-01 00:00.
+/// A Gregorian date and time of day as a wall clock shows it, without a zone, from 0001-01-01 00:00 (the default)
+/// to the end of 9999-12-31.
 class DateTime {
 public:
     constexpr DateTime() = default;
@@ -51,10 +52,19 @@ public:
     /// Latin digits whatever the locale. The default is the form in which dates are stored.
     QString ToString(const QString& format = QStringLiteral("yyyy/MM/dd HH:mm:ss")) const;
 
+    /// Stops at the first or the last moment of the calendar, however far the span reaches.
     template <typename Rep, typename Period>
     constexpr DateTime& operator+=(std::chrono::duration<Rep, Period> span)
     {
-        sinceYearOne_ += std::chrono::round<TimeSpan>(span);
+        const double ticks = std::chrono::duration<double, TimeSpan::period>(span).count();
+        if (ticks != ticks)
+            return *this;
+        if (ticks >= static_cast<double>((Last - sinceYearOne_).count()))
+            sinceYearOne_ = Last;
+        else if (ticks <= static_cast<double>(-sinceYearOne_.count()))
+            sinceYearOne_ = {};
+        else
+            sinceYearOne_ = std::clamp(sinceYearOne_ + std::chrono::round<TimeSpan>(span), TimeSpan{}, Last);
         return *this;
     }
 
@@ -74,6 +84,9 @@ public:
     constexpr auto operator<=>(const DateTime&) const = default;
 
 private:
+    /// The last tick of 9999-12-31.
+    static constexpr TimeSpan Last{3'155'378'975'999'999'999};
+
     TimeSpan sinceYearOne_{};
 };
 

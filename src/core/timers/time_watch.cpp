@@ -40,8 +40,10 @@ void TimeWatchSettings::Update(DateTime now)
     SetPercentage(ticks_ == 0s ? 1 : curretDate_ / ticks_ + 1);
     Show(CountdownText(curretDate_, {EnglishWriting(), PersianWriting(), ReverseWriting()}));
     SetPrintDate(Text());
-    if (curretDate_ >= -NearEnough)
-        End();
+    // Once a moment: a callback that sets its own countdown up again must not recurse, and at the end of the
+    // calendar the clock stands still.
+    if (curretDate_ >= -NearEnough && endedAt_ != now)
+        End(now);
 }
 
 /// True while paused. Afterwards the target moves on by the length of the pause.
@@ -58,7 +60,7 @@ bool TimeWatchSettings::SitOutPause()
     return false;
 }
 
-void TimeWatchSettings::End()
+void TimeWatchSettings::End(DateTime now)
 {
     if (!RestartAfterTimeOut()) {
         SetPrintDate("00:00");
@@ -66,6 +68,7 @@ void TimeWatchSettings::End()
     }
     SetTimeout(true);
     Platform::Log::Info("Timeout Name " + Name());
+    endedAt_ = now;
     emit callback();
 
     // The callback may have set it up anew, and a period that ends as it starts would restart for ever.

@@ -59,13 +59,14 @@ private:
     void Start(DateTime now);
     void Update(DateTime now);
     bool SitOutPause();
-    void End();
+    void End(DateTime now);
     void Show(const QString& text);
 
     DateTime date_;
     DateTime dateStore_;
     Seconds ticks_{};
     TimeSpan curretDate_{};
+    std::optional<DateTime> endedAt_;
     std::vector<QPointer<Platform::Label>> duplicates_;
 };
 
@@ -89,7 +90,8 @@ public:
 
     /// Starts every countdown from now.
     Q_INVOKABLE void Setup();
-    /// Starts one towards a date. If that has passed, the countdown ends inside this call.
+    /// Starts one towards a date. If that has passed, the countdown ends inside this call, unless it ended at this
+    /// very moment already; then it ends on a later one.
     void Setup(int id, DateTime date);
 
     /// Labels that show a countdown without being bound to it: exactly these, or one more.
