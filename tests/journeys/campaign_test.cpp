@@ -222,6 +222,27 @@ TEST(CampaignJourney, TheLastWinIsCelebratedOnceAndLeadsToNoLevel)
     EXPECT_EQ(CountEvents(player, "GAME_COMPLETED"), 1);
 }
 
+TEST(CampaignJourney, ARecordOutOfRangeLeadsIntoTheFurthestLevelThatItAllows)
+{
+    const std::pair<QString, int> cases[] = {
+        {"99999,99,99,99999,99,99,99", 120},
+        {"9223372036854775807,5,99,9223372036854775807,5,99,99", 48},
+        {"121,11,2,121,11,2,-1", 120},
+    };
+    for (const auto& [record, level] : cases) {
+        SCOPED_TRACE(record.toStdString());
+        Player player;
+        PutAtLevel(player, 2);
+        player.Set("LevelData", record);
+        player.Launch();
+        SettleMenu(player);
+        EnterLevel(player);
+        player.Do("solve");
+        player.Until("victory.menu");
+        EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(level + 1)));
+    }
+}
+
 TEST(CampaignJourney, ATalkWaitsForTheLevelPageAndForItsTaleToBeRead)
 {
     Player player;
