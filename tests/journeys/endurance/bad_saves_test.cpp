@@ -39,19 +39,26 @@ Json MistypeMembers(const Json& value)
 }
 
 /// Well-formed, but with numbers that the game never writes.
-template <int Number>
+template <qint64 Number>
 Json Renumber(const Json& value)
 {
     static const QRegularExpression Numbers(R"((?<![^,:\[])-?\d+(?![^,}\]]))");
     return value.is_string() ? Json(value.get<QString>().replace(Numbers, QString::number(Number))) : Json(Number);
 }
 
+constexpr qint64 Widest = std::numeric_limits<qint64>::max();
+constexpr qint64 Lowest = std::numeric_limits<qint64>::min();
+
 std::vector<Damage> Damages()
 {
-    std::vector<Damage> damages{{"Truncated", Truncate}, {"Mistyped", MistypeMembers}};
+    std::vector<Damage> damages{
+        {"Truncated", Truncate}, {"Mistyped", MistypeMembers}, {"Widest", Renumber<Widest>}};
     if (IsLongRun())
-        damages.insert(damages.end(),
-                       {{"OfAnotherType", SwapType}, {"Negative", Renumber<-7>}, {"Huge", Renumber<9999>}});
+        damages.insert(damages.end(), {{"OfAnotherType", SwapType},
+                                       {"Negative", Renumber<-7>},
+                                       {"Huge", Renumber<9999>},
+                                       {"PastInt", Renumber<qint64{1} << 31>},
+                                       {"Lowest", Renumber<Lowest>}});
     return damages;
 }
 
@@ -93,6 +100,13 @@ try {
         EXPECT_EQ(player.Get("LevelData"), save.at("LevelData"));
     if (!keys.contains("Coins"))
         EXPECT_GE(player.Get("Coins"), save.at("Coins"));
+    // However large, a stored balance is never read as a negative one.
+    for (const char* key : Balances) {
+        const auto kept = save.find(key);
+        const Json stored = kept == save.end() || !keys.contains(key) ? Json() : damage.Apply(kept->second);
+        if (stored.is_number() && stored >= 0)
+            EXPECT_GE(player.Get(key), 0) << key;
+    }
     for (const QString& errand : tour)
         wanderer.Run(errand);
 } catch (const std::runtime_error& failure) {
