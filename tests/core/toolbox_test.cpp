@@ -28,6 +28,17 @@ TEST(Toolbox, ValidatesWhatThePlayerTypes)
     }
 }
 
+TEST(Toolbox, TakesTheDirectionControlsOutOfAnotherPlayersText)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"\u202Eسارا\u202C", "سارا"},
+        {"\u202A\u202B\u202Da\u2066b\u2067c\u2068d\u2069", "abcd"},
+        {"\u2029\u202F\u2065\u206A\u200F<b>", "\u2029\u202F\u2065\u206A\u200F<b>"},
+    };
+    for (const auto& [received, kept] : cases)
+        EXPECT_EQ(WithoutDirectionControls(received), kept) << received;
+}
+
 using TypedText = SandboxTest;
 
 TEST_F(TypedText, StaysOutOfTheLog)

@@ -120,6 +120,25 @@ TEST(FriendGames, ARandomGameIsFreeEveryQuarterHourOrElseForAVideo)
     EXPECT_EQ(Sent(player, "UserReport").at(0)["Code"], Json(code));
 }
 
+TEST(FriendGames, AnotherPlayersTextArrivesWithoutDirectionControls)
+{
+    Player player({.Now = GuessDay});
+    PutAtWordGuess(player);
+    LaunchToHub(player);
+    const Json sent{{"Name", "\u202Eسارا\u2066<b>\u2069"}, {"Question", "\u202Bگل\u202C"}};
+    player.World("fault", {{"path", "playgame.php"}, {"mode", "patch"}, {"body", sent}});
+    player.Tap("guess.search");
+    Answer(player, "شروع کن");
+    player.UntilText("نام چالش");
+    const QString shown = player.TextOf("dialog.dark");
+    EXPECT_TRUE(shown.contains(u"سارا<")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("<b>"));
+    player.Tap("dialog.blue");
+    player.Wait(300ms);
+    const Json stored = player.GetRecord("DailyPasswordLevel1");
+    EXPECT_EQ(stored.value("Name", Json()), "سارا<b>") << stored;
+}
+
 TEST(FriendGames, TheBuildingQuotaComesBackEachDayWithoutAnyWordBeingPlayed)
 {
     Player player({.Now = GuessDay});

@@ -77,4 +77,12 @@ QString ReverseString(QString text)
     return text;
 }
 
+QString WithoutDirectionControls(QString text)
+{
+    return text.removeIf([](QChar character) {
+        const char16_t code = character.unicode();
+        return (code >= u'\u202A' && code <= u'\u202E') || (code >= u'\u2066' && code <= u'\u2069');
+    });
+}
+
 } // namespace Game::Utility

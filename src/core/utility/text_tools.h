@@ -27,4 +27,8 @@ QString GetString(const QByteArray& bytes);
 QStringList GetLinesString(const QString& text);
 QString ReverseString(QString text);
 
+/// Another player's text without the controls that embed, override or isolate a direction (U+202A to U+202E and
+/// U+2066 to U+2069), so that it cannot turn the text around it. Take it where such text arrives.
+QString WithoutDirectionControls(QString text);
+
 } // namespace Game::Utility

@@ -4,6 +4,7 @@
 #include "core/time/game_time.h"
 #include "core/url/game_url.h"
 #include "core/utility/device_info.h"
+#include "core/utility/text_tools.h"
 #include "platform/data/prefs.h"
 #include "platform/data/settings.h"
 #include "platform/device/device.h"
@@ -68,6 +69,8 @@ Task<std::optional<GameData>> Send(InviteType type, GameData request)
     std::optional reply = Serialization::ToObjectNormal<GameData>(body);
     if (!reply)
         co_return std::nullopt;
+    for (QString* text : {&reply->Code, &reply->Name, &reply->Question, &reply->Reply})
+        *text = Utility::WithoutDirectionControls(*text);
     reply->Reply.remove(u' ');
     reply->Date = Utility::TimeNow();
     co_return Answers(type, *reply) ? reply : std::nullopt;
