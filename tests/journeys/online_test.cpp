@@ -64,4 +64,22 @@ TEST(RemoteConfiguration, ShowsTheServersMessageAndOpensItsLink)
     EXPECT_THAT(player.Events().Matching("link", {{"url", message["Event"]}}), SizeIs(1));
 }
 
+TEST(RemoteConfiguration, IsTakenOnlyWhenNoLargerThanAnyRealFile)
+{
+    const Json message{{"Title", "خبر تازه"}, {"Button1", "ببین"}, {"DateId", "m2"}, {"DateEnded", "2030/01/01"}};
+    for (const int pad : {1 << 20, 9 << 20}) {
+        SCOPED_TRACE(pad);
+        Player player;
+        player.World("fault", {{"path", "_message.json"},
+                               {"mode", "patch"},
+                               {"body", {{"New", {{"Enabled", true}, {"Dialog", message}}}}},
+                               {"pad", pad}});
+        PutAtLevel(player, 6);
+        player.Launch();
+        SettleMenu(player);
+        EXPECT_EQ(player.Get("DialogServer"), pad < 8 << 20 ? Json("m2") : Json()) << pad;
+        EXPECT_TRUE(player.CanTap("menu.play"));
+    }
+}
+
 } // namespace

@@ -35,6 +35,23 @@ TEST_F(Requests, TimeOutByTheFrameClock)
     EXPECT_EQ(Await(Http::Send({.Url = Settings::HttpUrl("Time", TimePath)}), 100ms).Status, 200);
 }
 
+TEST_F(Requests, TakeNoPlainReplyLargerThanAnyRealFile)
+{
+    constexpr qsizetype Small = 1 << 20;
+    constexpr qsizetype Large = 9 << 20;
+    const std::tuple<qsizetype, QString (*)(const QString&, const QString&), int> cases[] = {
+        {Small, Settings::HttpUrl, 200},
+        {Large, Settings::HttpUrl, 0},
+        {Large, Settings::HttpsUrl, 200},
+    };
+    for (const auto& [pad, address, status] : cases) {
+        Box.Server().Switch("fault", {{"path", TimePath}, {"mode", "none"}, {"pad", pad}});
+        const Http::Response response = Await(Http::Send({.Url = address("Time", TimePath)}), 10s);
+        EXPECT_EQ(response.Status, status) << pad;
+        EXPECT_EQ(response.Body.size() > pad, status == 200) << pad;
+    }
+}
+
 TEST_F(Requests, ReachNothingOfflineAndNeverAFile)
 {
     EXPECT_EQ(Await(Http::Send({.Url = "file://" + Runtime::ContentFolder() + "/settings.json"})).Body, "");

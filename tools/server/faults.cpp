@@ -27,6 +27,7 @@ Fault ReadFault(const Json& value)
     Fault fault = mode->second;
     fault.Path = value.value("path", "");
     fault.Mirror = value.value("mirror", "");
+    fault.Pad = value.value("pad", size_t{0});
     if (!fault.Mirror.empty() && fault.Mirror != "A" && fault.Mirror != "B")
         throw std::invalid_argument("the mirror must be A or B");
     return fault;

@@ -18,6 +18,8 @@ struct LocalServer::State {
     /// Opens a mirror's two ports and returns its entry for the settings' hosts.
     Json OpenMirror(const std::string& mirror, int firstPort, const Certificate& certificate);
     Reply Answer(const Request& request, const std::string& mirror);
+    /// The answer as this fault makes it, under the lock.
+    Reply Misbehave(const Fault& fault, const Request& request);
 
     /// Requests are answered one at a time.
     std::mutex Mutex;
@@ -58,6 +60,17 @@ Reply LocalServer::State::Answer(const Request& request, const std::string& mirr
     std::erase(Hanging, &request);
 
     const Fault fault = Switches.For(request, mirror);
+    Reply reply = Misbehave(fault, request);
+    if (fault.Pad > 0) {
+        reply.Body.append(fault.Pad, ' ');
+        // Sent as it is: compressing it would take longer than the test.
+        reply.ContentType = "application/octet-stream";
+    }
+    return reply;
+}
+
+Reply LocalServer::State::Misbehave(const Fault& fault, const Request& request)
+{
     switch (fault.Mode) {
     case Fault::Kind::Hang: return Reply::Empty(504);
     case Fault::Kind::Replace: return fault.Answer;
