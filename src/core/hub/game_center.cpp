@@ -2,6 +2,7 @@
 
 #include "core/hub/market_type.h"
 #include "core/utility/language.h"
+#include "core/utility/saturating.h"
 #include "core/utility/text_tools.h"
 
 #include <charconv>
@@ -35,7 +36,7 @@ int SetHints(CurrencyType hint, int number)
     const QString key = NameOf(hint) + "_Count";
     const int count = Store::LoadGame(key, 0);
     if (number > 0)
-        Store::SaveGame(key, count + number);
+        Store::SaveGame(key, Game::Utility::SaturatingAdd(count, number));
     return count;
 }
 

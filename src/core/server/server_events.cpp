@@ -9,6 +9,7 @@
 #include "core/time/game_time.h"
 #include "core/utility/device_info.h"
 #include "core/utility/language.h"
+#include "core/utility/saturating.h"
 #include "platform/data/resources.h"
 #include "platform/data/settings.h"
 #include "platform/device/log.h"
@@ -34,7 +35,7 @@ void AskAboutVideo(const QString& title, const QString& text, const QString& ver
 /// Every `replay` checks, forgets that the message was shown.
 void CountMessageCheck(int replay)
 {
-    const int checks = GameCenter::Store::LoadGame(ReplayKey, 0) + 1;
+    const int checks = Utility::SaturatingAdd(GameCenter::Store::LoadGame(ReplayKey, 0), 1);
     Log::Info(QString("ServerDialogReplay = %1 of %2").arg(checks).arg(replay));
     if (checks >= replay)
         GameCenter::Store::DeleteKey(ShownMessageKey);

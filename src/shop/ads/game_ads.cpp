@@ -3,6 +3,7 @@
 #include "core/ports/payments_port.h"
 #include "core/serialization/network_serialization.h"
 #include "core/store/store_gateway.h"
+#include "core/utility/saturating.h"
 #include "platform/data/resources.h"
 #include "platform/data/settings.h"
 #include "platform/device/log.h"
@@ -172,7 +173,7 @@ int GameAds::VideoAdCounter()
 
 void GameAds::SetNewVideoAdCounter()
 {
-    Store::GameStore::WriteValue(VideoCounterKey, VideoAdCounter() + 1);
+    Store::GameStore::WriteValue(VideoCounterKey, Utility::SaturatingAdd(VideoAdCounter(), 1));
 }
 
 Task<> GameAds::InterstitialRequest(bool pause, Seconds away)

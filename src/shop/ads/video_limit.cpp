@@ -1,6 +1,7 @@
 #include "shop/ads/video_limit.h"
 
 #include "core/time/game_time.h"
+#include "core/utility/saturating.h"
 #include "platform/data/prefs.h"
 
 using namespace Platform;
@@ -59,7 +60,7 @@ void VideoLimit::SetLimit() const
 {
     if (!Active)
         return;
-    const int count = Prefs::GetInt(KeyOf(CountKey, Id)) + 1;
+    const int count = Utility::SaturatingAdd(Prefs::GetInt(KeyOf(CountKey, Id)), 1);
     Prefs::Set(KeyOf(CountKey, Id), count);
     if (count >= NumberOfVideoPlaysPerTime)
         StoreDateIn(KeyOf(LongPauseKey, Id), LongPauseBetweenAds * 1s);

@@ -5,6 +5,7 @@
 #include "core/time/game_time.h"
 #include "core/url/game_url.h"
 #include "core/utility/device_info.h"
+#include "core/utility/saturating.h"
 #include "core/utility/versions.h"
 #include "platform/data/prefs.h"
 #include "platform/data/resources.h"
@@ -79,7 +80,7 @@ void CountShow(GameOffer& offer, bool mayOpen)
 {
     const OfferPack& pack = offer.Pack;
     const QString counterKey = PopupKey(pack) + "_RE";
-    int reply = Saves::LoadGame(counterKey, 0) + 1;
+    int reply = Utility::SaturatingAdd(Saves::LoadGame(counterKey, 0), 1);
     if (pack.Settings.StartupDisplay && !std::exchange(offer.IsStartupOffer, true))
         reply = pack.Settings.Replay;
     Saves::SaveGame(counterKey, reply);

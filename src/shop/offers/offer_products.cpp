@@ -3,6 +3,7 @@
 #include "core/server/server_events.h"
 #include "core/store/save_api.h"
 #include "core/time/game_time.h"
+#include "core/utility/saturating.h"
 #include "shop/offers/offer_schedule.h"
 
 namespace Game::Payment::OfferProducts {
@@ -42,7 +43,7 @@ bool GetMultipleUse(const OfferPack& offer)
 
 void SetPayment(const OfferPack& offer)
 {
-    Saves::SaveGame(PaysKey(offer), GetPaysNumber(offer) + 1);
+    Saves::SaveGame(PaysKey(offer), Utility::SaturatingAdd(GetPaysNumber(offer), 1));
 }
 
 void DelleteMultipleUse(const OfferPack& offer)

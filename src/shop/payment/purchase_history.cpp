@@ -48,7 +48,7 @@ VerifyProducts AddVerifyProducts(const VerifyProducts& purchase)
         return {};
 
     VerifyProducts after{.LastProduct = purchase.LastProduct,
-                         .Number = before->Number + 1,
+                         .Number = Utility::SaturatingAdd(before->Number, qint64{1}),
                          .LastPrice = purchase.Price,
                          .Price = Utility::SaturatingAdd(before->Price, purchase.Price),
                          .Payments = purchase.Payments};
