@@ -146,17 +146,4 @@ TEST(Board, AClipPlaysWhileItsClueIsSelectedAndIsHeardOnlyWithTheSoundOn)
     }
 }
 
-TEST(Board, ALevelMissingFromItsChapterLeadsBackToTheLevelPage)
-{
-    Player player;
-    PutAtLevel(player, 6);
-    player.Set("LevelData", "7,1,7,7,1,7,6");
-    player.Launch();
-    SettleMenu(player);
-    EnterLevel(player);
-    player.Tap("board.failure.menu");
-    player.Until("level.play");
-    EXPECT_EQ(player.Get("LevelData"), "7,1,7,7,1,7,6");
-}
-
 } // namespace

@@ -228,6 +228,7 @@ TEST(CampaignJourney, ARecordOutOfRangeLeadsIntoTheFurthestLevelThatItAllows)
         {"99999,99,99,99999,99,99,99", 120},
         {"9223372036854775807,5,99,9223372036854775807,5,99,99", 48},
         {"121,11,2,121,11,2,-1", 120},
+        {"7,1,7,7,1,7,6", 6},
     };
     for (const auto& [record, level] : cases) {
         SCOPED_TRACE(record.toStdString());
