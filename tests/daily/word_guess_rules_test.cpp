@@ -82,15 +82,26 @@ TEST(Series, AnUnfinishedFirstGameDoesNotCarryItsClockIntoTheNextDay)
     EXPECT_EQ(series.Level, 1);
 }
 
-TEST(Series, ALostDayStaysClosedUntilTheNextIsDue)
+TEST(Series, AFinishedDayStaysClosedUntilTheNextAlsoOnANewInstallation)
 {
-    PasswordStore series{.Level = 2, .NextDay = 14030706};
-    BookLoss(series, "فانوس");
-    SeriesRules::NextDay(series, Noon, 3);
-    EXPECT_TRUE(series.IsClosed);
-    SeriesRules::NextDay(series, Noon.AddDays(1), 3);
-    EXPECT_FALSE(series.IsClosed);
-    EXPECT_EQ(series.Level, 2);
+    const struct {
+        bool IsWon;
+        int NextDay, Level;
+    } cases[] = {{false, 14030706, 2}, {false, 0, 2}, {true, 14030701, 3}, {true, 0, 3}};
+
+    for (const auto& expected : cases) {
+        PasswordStore series{.Level = 2, .NextDay = expected.NextDay, .BeginGame = Noon.ToString()};
+        if (expected.IsWon)
+            BookVictory(series, 0, 60, "فانوس");
+        else
+            BookLoss(series, "فانوس");
+        SeriesRules::CloseDay(series, 14030705);
+        SeriesRules::NextDay(series, Noon.AddHours(1), 3);
+        EXPECT_TRUE(series.IsClosed) << expected.IsWon << expected.NextDay;
+        SeriesRules::NextDay(series, Noon.AddDays(1), 3);
+        EXPECT_FALSE(series.IsClosed) << expected.IsWon << expected.NextDay;
+        EXPECT_EQ(series.Level, expected.Level);
+    }
 }
 
 TEST(Guess, RepeatedLettersAreNotCountedOff)
@@ -99,11 +110,12 @@ TEST(Guess, RepeatedLettersAreNotCountedOff)
     EXPECT_THAT(PasswordCheck("ABCDE", "BBAAX"), ElementsAre(Wrong, Correct, Wrong, Wrong, None));
 }
 
-TEST(Guess, TheClockReadsSecondsFirstAndShowsHoursFromTheFirstOne)
+TEST(Guess, TheClockReadsMinutesFirstAndHoursFirstFromTheFirstOne)
 {
-    EXPECT_EQ(ElapsedText(65), "05:01");
-    EXPECT_EQ(ElapsedText(3599), "59:59");
-    EXPECT_EQ(ElapsedText(3600), "00:00:01");
+    const std::vector<std::pair<int, QString>> cases{
+        {0, "00:00"}, {116, "01:56"}, {3599, "59:59"}, {3600, "1:00:00"}, {37230, "10:20:30"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(ElapsedText(seconds), text) << seconds;
 }
 
 TEST(Challenge, ADraftIsCheckedFieldByField)

@@ -87,11 +87,11 @@ TEST_F(WordGuessJourney, ARoundSurvivesARestartAndSixMissesLoseIt)
     EXPECT_EQ(player.TextOf("cell.1.0.letter"), "گ");
     for (const char* key : {"key.ا.correct", "key.س.elsewhere", "key.ک.elsewhere", "key.گ.absent", "key.ب.normal"})
         EXPECT_TRUE(player.Sees(key)) << key;
-    EXPECT_GE(player.TextOf("guess.clock").section(u':', 1).toInt(), 9);
+    EXPECT_GE(player.TextOf("guess.clock").section(u':', 0, 0).toInt(), 9);
 
     for (const char* miss : {"فانوس", "باران", "دیوار", "کبوتر"})
         Guess(player, miss);
-    player.Until("victory.retry");
+    player.Until("victory.menu");
     player.Wait(1s);
     EXPECT_NE(player.TextOf("guess.clock"), "00:00");
     EXPECT_EQ(Series()["Lost"], 1);
@@ -99,11 +99,17 @@ TEST_F(WordGuessJourney, ARoundSurvivesARestartAndSixMissesLoseIt)
     EXPECT_EQ(CountEvents(player, "DAY_LOST"), 1);
     EXPECT_TRUE(player.Get("DailyPassword").is_null());
 
-    // Without a start time, a win at the second try would never roll over.
-    player.Tap("victory.retry");
-    player.UntilGone("victory.retry");
-    AwaitBoard(player);
-    EXPECT_NE(Series()["BeginGame"], "");
+    // The lost word is not to be found by trying again, not even after a restart of a new installation.
+    ReturnToHub(player);
+    SettleMenu(player);
+    player.Tap("guess.play");
+    player.UntilText("چالش امروز انجام شده");
+    player.Quit();
+    player.Restart("2024-09-26T15:10:00");
+    LaunchToHub(player);
+    player.Tap("guess.play");
+    player.UntilText("چالش امروز انجام شده");
+    EXPECT_EQ(player.Scene(), "menu");
 }
 
 TEST_F(WordGuessJourney, AnUnknownOrRepeatedWordCostsNoRowAndHintsFinishTheWord)

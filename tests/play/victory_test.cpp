@@ -37,7 +37,7 @@ struct WordGuess : WordGuessPort {
 
 using VictoryPanelTest = SandboxTest;
 
-TEST_F(VictoryPanelTest, TheDaysWordShowsOnlyAfterAWinAndTheRetryOnlyAfterALoss)
+TEST_F(VictoryPanelTest, TheDaysWordShowsOnlyAfterAWinAndEitherWayLeadsBack)
 {
     Game::Utility::SetPersian();
     GameCenter::GameMode = NewGame::DailyGame::GameMode::DailyPassword;
@@ -49,7 +49,6 @@ TEST_F(VictoryPanelTest, TheDaysWordShowsOnlyAfterAWinAndTheRetryOnlyAfterALoss)
         Wait(2s);
         const Sight sight(Box.Window());
         EXPECT_EQ(sight.Find("victory.answer") != nullptr, isWon);
-        EXPECT_EQ(sight.TapPoint("victory.retry").has_value(), !isWon);
         EXPECT_TRUE(sight.TapPoint("victory.menu"));
     }
 }

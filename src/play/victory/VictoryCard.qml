@@ -87,29 +87,18 @@ Panel {
             width: parent.width
             height: 260
             visible: root.isLost
-            text: "حدس‌هایت تمام شد، اما کلمه هنوز منتظر توست!"
+            text: "این بار حدس‌هایت تمام شد؛ کلمهٔ بعدی منتظر توست!"
             size: Theme.textButton
             bold: true
             wrap: true
         }
         Button {
-            objectName: "victory.retry"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 720
-            height: 190
-            visible: root.isLost
-            text: "تلاش دوباره"
-            textSize: Theme.textTitle
-            icon: "art/icons/restart"
-            onClicked: root.victory.RetryWord()
-        }
-        Button {
             objectName: "victory.menu"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 720
-            height: root.isLost ? Theme.buttonHeight : 190
+            height: 190
             text: root.isLost ? "بازگشت" : "ادامه"
-            textSize: root.isLost ? Theme.textButton : Theme.textTitle
+            textSize: Theme.textTitle
             tone: root.isLost ? Theme.turquoise : Theme.leaf
             onClicked: root.victory.MenuGame()
         }

@@ -101,8 +101,3 @@ void VictoryScript::MenuGame()
     }
     MessageManager::RestartPage();
 }
-
-void VictoryScript::RetryWord()
-{
-    MessageManager::RestartPage();
-}

@@ -36,8 +36,6 @@ public:
 
     Q_INVOKABLE void LevelVideo();
     Q_INVOKABLE void MenuGame();
-    /// After a lost round: the same word again.
-    Q_INVOKABLE void RetryWord();
 
 private:
     void OnCreated() override { Core = this; }

@@ -82,6 +82,13 @@ bool CanPlayGame(const PasswordStore& series, DateTime now)
     return !series.IsClosed && StartOf(series, now).Date() < now.Date();
 }
 
+void CloseDay(PasswordStore& series, int persianDate)
+{
+    // Without this a series whose roll-over is already due, as a new one's is, would open the day again at once.
+    if (const std::optional day = PersianDate::FromNumber(persianDate))
+        series.NextDay = std::max(series.NextDay, day->AddDays(1).ToNumber());
+}
+
 RollOver NextDay(PasswordStore& series, DateTime now, int restartDays)
 {
     RollOver done;

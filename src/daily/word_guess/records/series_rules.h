@@ -22,6 +22,9 @@ struct RollOver {
     bool Advanced = false; ///< The last day was won.
 };
 
+/// A won or lost day stays closed until the day after it, `persianDate` as yyyymmdd.
+void CloseDay(PasswordStore& series, int persianDate);
+
 /// Brings the series up to `now`. It starts again after more than `restartDays` days without a win; 0 is never.
 RollOver NextDay(PasswordStore& series, DateTime now, int restartDays);
 

@@ -72,6 +72,7 @@ void DailyPasswordManager::SetVictory(int row, int seconds)
     if (GameId == 0) {
         IsPasswordVictory = true;
         slot.Gift |= SeriesRules::IsGiftDay(slot.Level, GAME_SERVER.value().RewardDay);
+        SeriesRules::CloseDay(slot, PUZZLE_CONTENT.Id.toInt());
     } else {
         PasswordStore& total = FriendsManager::FriendsStore;
         BookVictory(total, row, seconds, Level.Reply);
@@ -90,6 +91,8 @@ void DailyPasswordManager::SetLost()
     if (GameId > 0) {
         BookLoss(FriendsManager::FriendsStore, Level.Reply);
         FriendsManager::FriendsStore.IsClosed = false;
+    } else {
+        SeriesRules::CloseDay(LevelStore.at(0), PUZZLE_CONTENT.Id.toInt());
     }
     GameStore::DeleteLevel();
     SaveGame(GameId);

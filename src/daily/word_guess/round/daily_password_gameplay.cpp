@@ -58,8 +58,6 @@ Task<> DailyPasswordGameplay::Setup()
 {
     WordCross::Core->NoChanceForEqual = true;
     dayPassword_ = NormaliseReply(DailyPasswordManager::Level.Reply);
-    // A loss clears the start time, and the second try comes here without passing the hub.
-    DailyPasswordManager::StartTimer();
     wordList_ = WordList::Load();
     if (co_await wordList_) {
         RunClock();

@@ -1,5 +1,7 @@
 #include "daily/word_guess/round/guess_rules.h"
 
+#include "core/timers/countdown_text.h"
+
 namespace NewGame::DailyGame::Password {
 
 std::vector<SpotType> PasswordCheck(const QString& answer, const QString& guess)
@@ -21,8 +23,7 @@ QString Without(QString letters, const QString& known)
 
 QString ElapsedText(int seconds)
 {
-    const QString text = QString::asprintf("%02d:%02d", seconds % 60, seconds / 60 % 60);
-    return seconds < 3600 ? text : text + QString::asprintf(":%02d", seconds / 3600);
+    return Game::Events::ClockText(std::chrono::seconds(seconds));
 }
 
 } // namespace NewGame::DailyGame::Password

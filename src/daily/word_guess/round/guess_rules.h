@@ -19,7 +19,7 @@ std::vector<SpotType> PasswordCheck(const QString& answer, const QString& guess)
 /// `letters` less every one that occurs in `known`.
 QString Without(QString letters, const QString& known);
 
-/// Seconds, minutes and, from an hour on, hours, in that order.
+/// How long a round has run, read as every other clock of the game reads.
 QString ElapsedText(int seconds);
 
 } // namespace NewGame::DailyGame::Password
