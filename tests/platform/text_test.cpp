@@ -1,4 +1,5 @@
 #include "platform/data/json.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/markup.h"
 #include "support/printers.h"
 
@@ -23,6 +24,17 @@ TEST(Markup, KnowsThreeTagsAndLeavesTheRestAsText)
     };
     for (const auto& [text, spans] : cases)
         EXPECT_EQ(Parse(text, 50), spans) << text.toStdString();
+}
+
+TEST(PersianNumerals, UseThePersianDigitsSeparatorsAndPercentSign)
+{
+    const std::vector<std::pair<QString, QString>> cases{
+        {"24,900 تومان", "۲۴٬۹۰۰ تومان"}, {"۷,۹۰۰", "۷٬۹۰۰"},
+        {"نسخه 1.0.12", "نسخه ۱٫۰٫۱۲"},   {"%75", "٪۷۵"},
+        {"1, 2. 3", "۱, ۲. ۳"},           {"کد AB12C3: 4", "کد AB12C3: ۴"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(Platform::PersianNumerals(text), shown) << text.toStdString();
 }
 
 struct Sample {

@@ -1,3 +1,4 @@
+#include "platform/widgets/glaze.h"
 #include "support/sandbox_test.h"
 #include "ui/bars/progress_bar_3d.h"
 #include "ui/buttons/sprite_button.h"
@@ -50,6 +51,17 @@ TEST_F(SmallWidgetsTest, ABarFillsAndBurstsOnlyWhenItRunsFull)
     EXPECT_EQ(bar->Progress(), "100/10");
     Await(fill);
     EXPECT_EQ(bar->property("bursts"), 1);
+}
+
+TEST_F(SmallWidgetsTest, ASliderIsFilledInProportionToItsValue)
+{
+    auto* slider = Show("Slider { width: 620; height: 84 }");
+    const auto* fill = slider->findChild<Platform::Glaze*>();
+    for (const auto& [value, width] : {std::pair(0.0125, 7.5), {0.5, 300.}, {1., 600.}, {3., 600.}}) {
+        slider->setProperty("value", value);
+        EXPECT_DOUBLE_EQ(fill->width(), width) << value;
+        EXPECT_LE(fill->property("radius").toDouble(), width / 2) << value;
+    }
 }
 
 TEST_F(SmallWidgetsTest, TheWorldBarCountsDown)

@@ -20,11 +20,11 @@ Rectangle {
 
         x: Display.rightToLeft ? root.width - width - 10 : 10
         y: 10
-        width: height + (room - height) * Math.min(1, root.value)
+        width: room * Math.min(1, root.value)
         height: root.height - 20
         visible: root.value > 0
         tone: root.tone
-        radius: height / 2
+        radius: Math.min(width, height) / 2
         depth: 0
         rim: 2
     }

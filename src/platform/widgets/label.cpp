@@ -12,16 +12,6 @@ namespace {
 
 constexpr double OutlineShare = 0.17;
 
-void UsePersianDigits(QString& text)
-{
-    // A code in the middle of a sentence stays as it has to be typed.
-    static const QRegularExpression CodeOrDigit("(?=[0-9]*[A-Z])[A-Z0-9]{5,}|([0-9])");
-    for (const QRegularExpressionMatch& match : CodeOrDigit.globalMatch(QString(text))) {
-        if (const qsizetype digit = match.capturedStart(1); digit >= 0)
-            text[digit] = QChar(u'\u06F0' + text.at(digit).digitValue());
-    }
-}
-
 /// A verb's prefix is often typed as a word of its own, but a line must not end with it.
 void KeepVerbsWhole(QString& text)
 {
@@ -39,6 +29,21 @@ QString MeasureKey(const Label& label, double wrapWidth)
 }
 
 } // namespace
+
+QString PersianNumerals(QString text)
+{
+    // A code in the middle of a sentence stays as it has to be typed.
+    static const QRegularExpression CodeOrDigit("(?=[0-9]*[A-Z])[A-Z0-9]{5,}|([0-9])");
+    for (const QRegularExpressionMatch& match : CodeOrDigit.globalMatch(QString(text))) {
+        if (const qsizetype digit = match.capturedStart(1); digit >= 0)
+            text[digit] = QChar(u'\u06F0' + text.at(digit).digitValue());
+    }
+    // Between Persian digits a Latin comma or point would read as punctuation.
+    static const QRegularExpression Separator("(?<=[\u06F0-\u06F9])[,.](?=[\u06F0-\u06F9])");
+    for (const QRegularExpressionMatch& match : Separator.globalMatch(QString(text)))
+        text[match.capturedStart()] = text.at(match.capturedStart()) == u',' ? u'\u066C' : u'\u066B';
+    return text.replace(u'%', u'\u066A');
+}
 
 Label::Label(QQuickItem* parent) : RasterItem(parent)
 {
@@ -89,7 +94,7 @@ std::unique_ptr<TextBlock> Label::LayOut(double scale) const
         Plain() ? std::vector{Markup::Span{.Text = Text(), .Size = TextSize()}} : Markup::Parse(Text(), TextSize());
     if (Display::Instance()->RightToLeft() && !LatinDigits()) {
         for (Markup::Span& span : spans) {
-            UsePersianDigits(span.Text);
+            span.Text = PersianNumerals(span.Text);
             KeepVerbsWhole(span.Text);
         }
     }

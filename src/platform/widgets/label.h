@@ -9,6 +9,10 @@ namespace Platform {
 
 class TextBlock;
 
+/// What a Persian reader is shown of a text's numbers: Persian digits, the Persian thousands and decimal separators
+/// and percent sign. A code of capitals and digits keeps its Latin digits.
+QString PersianNumerals(QString text);
+
 /// Text in either language. Left without a size it takes the size of its text; given one, it shrinks the text to
 /// fit.
 class Label : public Platform::RasterItem {
