@@ -44,6 +44,7 @@ TEST(CloudJourney, ABadAddressIsAskedAgainAndNoMailIsSent)
     player.Wait(3s);
     EXPECT_FALSE(player.Sees("toast.text"));
     EXPECT_TRUE(player.CanTap("dialog.input"));
+    EXPECT_EQ(player.TextOf("dialog.input"), "abc");
     EXPECT_THAT(player.Events().Mentioning("request", "sendmail.php"), testing::IsEmpty());
 }
 

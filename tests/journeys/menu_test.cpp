@@ -189,6 +189,12 @@ TEST(MenuJourney, NoLevelIsLoadedOnceTheCampaignIsComplete)
     player.UntilText("مراحل جدید درحال طراحی هستند");
     player.Tap("dialog.verify");
     player.Wait(3s);
+    // The long address is cut to one line, as high as the sheet's first line in the same size.
+    const Json seen = player.Do("see");
+    std::map<QString, int> heights;
+    for (const Json& item : seen["items"])
+        heights[item["name"] == "" ? item["text"].get<QString>() : item["name"].get<QString>()] = item["rect"][3];
+    EXPECT_EQ(heights.at("sheet.text"), heights.at("شبیه‌سازی‌شده · Simulated"));
     EXPECT_EQ(player.Scene(), "menu");
     EXPECT_EQ(player.Events().Mentioning("link", "?subject=Velmorinta%20Game%20%5BBazaar%5D").size(), 1);
 }

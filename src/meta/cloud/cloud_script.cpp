@@ -53,8 +53,12 @@ Task<> CloudScript::OnDialogCloud(QString title, QString text, QString verify, C
         // A newcomer is asked unbidden, and must see that the game goes on without an address.
         .Cancel = asksCode ? "" : "بعدا",
         .Scale = 900,
-        .Inputs = {.Title = inputTitle, .ContentType = asksCode ? InputBox::Integer : InputBox::Email},
+        .Inputs = {.Title = inputTitle,
+                   .Text = asksCode ? QString() : typedAddress_,
+                   .ContentType = asksCode ? InputBox::Integer : InputBox::Email},
     });
+    if (!asksCode)
+        typedAddress_ = answer.Click == DialogAnswer::Verify ? answer.Text : QString();
     if (answer.Click != DialogAnswer::Verify)
         co_return;
 

@@ -24,4 +24,7 @@ private:
     void GameCloudNewSetup();
     Task<> OnDialogCloud(QString title, QString text, QString verify, Game::Cloud::CloudManager::InputType type,
                          QString inputTitle);
+
+    /// Offered again when the address is asked for once more, so that a slip is mended rather than retyped.
+    QString typedAddress_;
 };

@@ -50,7 +50,8 @@ SimulatedSheet {
                 height: Math.min(implicitHeight, 900)
                 text: root.text
                 size: Theme.textSmall
-                wrap: true
+                wrap: !root.oneLine
+                elide: root.oneLine
                 plain: true
                 latinDigits: true
             }

@@ -8,8 +8,11 @@ namespace Platform::Desktop {
 void DesktopLinks::Open(const QString& url)
 {
     Journal::Record("link", {{"url", url}});
-    SimulatedSheet::Core->Ask(
-        {.Title = "پیوند · Link", .Text = url, .Choices = {{"return", "بازگشت · Return"}}, .LeavesGame = true});
+    SimulatedSheet::Core->Ask({.Title = "پیوند · Link",
+                               .Text = url,
+                               .Choices = {{"return", "بازگشت · Return"}},
+                               .LeavesGame = true,
+                               .OneLine = true});
 }
 
 } // namespace Platform::Desktop

@@ -24,6 +24,7 @@ Task<QString> SimulatedSheet::Ask(Question question)
     }
     SetTitle(question.Title);
     SetText(question.Text);
+    SetOneLine(question.OneLine);
     SetChoiceLabels(labels);
     SetChoiceNames(names);
     choice_.clear();

@@ -13,6 +13,7 @@ class SimulatedSheet : public SceneComponent {
     PUBLISHED(QString, Text, text)
     PUBLISHED(QStringList, ChoiceNames, choiceNames)
     PUBLISHED(QStringList, ChoiceLabels, choiceLabels)
+    PUBLISHED(bool, OneLine, oneLine)
 
 public:
     struct Choice {
@@ -25,6 +26,7 @@ public:
         QString Text;
         std::vector<Choice> Choices; ///< The back key picks the last.
         bool LeavesGame = false;     ///< The game is in the background meanwhile.
+        bool OneLine = false;        ///< The text is an address, cut short rather than broken.
     };
 
     static inline Slot<SimulatedSheet> Core;

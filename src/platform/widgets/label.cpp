@@ -22,8 +22,8 @@ void KeepVerbsWhole(QString& text)
 /// All that the natural size of a label's text depends on.
 QString MeasureKey(const Label& label, double wrapWidth)
 {
-    const int flags =
-        label.Bold() | label.Plain() << 1 | (Display::Instance()->RightToLeft() && !label.LatinDigits()) << 2;
+    const int flags = label.Bold() | label.Plain() << 1 |
+                      (Display::Instance()->RightToLeft() && !label.LatinDigits()) << 2 | label.Elide() << 3;
     return QString::asprintf("%d %g %g %g ", flags, label.TextSize(), label.LineHeight(), wrapWidth) +
            label.Families().join(',') + '\n' + label.Text();
 }
@@ -48,7 +48,7 @@ QString PersianNumerals(QString text)
 Label::Label(QQuickItem* parent) : RasterItem(parent)
 {
     for (auto changed :
-         {&Label::textChanged, &Label::sizeChanged, &Label::boldChanged, &Label::wrapChanged,
+         {&Label::textChanged, &Label::sizeChanged, &Label::boldChanged, &Label::wrapChanged, &Label::elideChanged,
           &Label::lineHeightChanged, &Label::plainChanged, &Label::latinDigitsChanged, &Label::familiesChanged})
         connect(this, changed, this, &Label::Measure);
     for (auto changed :
@@ -66,7 +66,7 @@ void Label::componentComplete()
 void Label::geometryChange(const QRectF& now, const QRectF& before)
 {
     RasterItem::geometryChange(now, before);
-    if (Wrap() && widthValid() && now.width() != before.width())
+    if ((Wrap() || Elide()) && widthValid() && now.width() != before.width())
         Measure();
 }
 
@@ -76,7 +76,7 @@ void Label::Measure()
         return;
     // Every load of a scene measures the same few hundred texts.
     static QCache<QString, QSizeF> known(1500);
-    const bool wraps = Wrap() && widthValid();
+    const bool wraps = (Wrap() || Elide()) && widthValid();
     const QString key = MeasureKey(*this, wraps ? width() : -1);
     if (!known.contains(key))
         known.insert(key, new QSizeF(Text().isEmpty() ? QSizeF(0, TextSize() * LineHeight()) : LayOut(1)->Size()));
@@ -103,13 +103,16 @@ std::unique_ptr<TextBlock> Label::LayOut(double scale) const
                                                                .Scale = scale,
                                                                .LineHeight = LineHeight(),
                                                                .Width = width(),
-                                                               .Wrap = Wrap() && widthValid()});
+                                                               .Wrap = Wrap() && widthValid(),
+                                                               .Elide = Elide() && widthValid()});
 }
 
 std::unique_ptr<TextBlock> Label::LayOutToFit() const
 {
     constexpr double LeastScale = 0.25;
     constexpr double Step = 0.93;
+    if (Elide())
+        return LayOut(1);
     for (double scale = 1;; scale *= Step) {
         auto block = LayOut(scale);
         if (scale < LeastScale || (block->Size().width() <= width() + 1 && block->Size().height() <= height() + 1))

@@ -31,6 +31,8 @@ public:
     /// The colour of a border round the letters, for text on pictures and buttons.
     PUBLISHED(QColor, OutlineColor, outline, Qt::transparent)
     PUBLISHED(bool, Wrap, wrap)
+    /// Cuts a line that is too long short with an ellipsis, in place of shrinking the text: for addresses.
+    PUBLISHED(bool, Elide, elide)
     PUBLISHED(double, LineHeight, lineHeight, 1.5)
     PUBLISHED(Alignment, Align, align, Centre)
     PUBLISHED(Alignment, VerticalAlign, verticalAlign, Centre)

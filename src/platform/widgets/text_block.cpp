@@ -1,5 +1,6 @@
 #include "platform/widgets/text_block.h"
 
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainterPath>
 
@@ -50,6 +51,15 @@ TextBlock::TextBlock(const std::vector<Markup::Span>& spans, const Style& style)
     option.setWrapMode(style.Wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
     option.setUseDesignMetrics(true);
 
+    if (style.Elide) {
+        const QFontMetricsF metrics(FontOf(spans.empty() ? Markup::Span() : spans.front(), style));
+        QStringList lines = text.split('\n');
+        for (QString& line : lines)
+            line = metrics.elidedText(line, Qt::ElideRight, style.Width);
+        text = lines.join('\n');
+        for (QTextLayout::FormatRange& range : formats)
+            range.length = std::clamp(static_cast<int>(text.size()) - range.start, 0, range.length);
+    }
     layout_.setText(text.replace('\n', QChar::LineSeparator));
     layout_.setFont(FontOf(spans.empty() ? Markup::Span() : spans.front(), style));
     layout_.setFormats(formats);

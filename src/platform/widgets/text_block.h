@@ -18,6 +18,7 @@ public:
         double LineHeight = 1.5; ///< As a multiple of a line's greatest size.
         double Width = 0;
         bool Wrap = false;
+        bool Elide = false; ///< Cuts each line at `Width`.
     };
 
     TextBlock(const std::vector<Markup::Span>& spans, const Style& style);
