@@ -226,4 +226,21 @@ TEST(Hints, AnIdleBeginnerIsShownTheNextKey)
     player.UntilGone("hint.hand", 1s);
 }
 
+TEST(Hints, TheIdleHelpWaitsWhileAWindowCoversTheLevel)
+{
+    Player player;
+    PutAtLevel(player, 2);
+    OpenLevel(player);
+    player.Tap("level.coins.add");
+    player.Until("coinShop");
+    // Long enough for the hand and then the answer to come to a level in view.
+    for (int second = 0; second < 120; ++second) {
+        player.Wait(1s);
+        ASSERT_FALSE(player.SeesText("جـواب معمـا")) << second;
+    }
+    player.Back();
+    player.UntilGone("coinShop");
+    player.Until("hint.hand", 40s);
+}
+
 } // namespace

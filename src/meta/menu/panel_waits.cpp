@@ -1,17 +1,9 @@
 #include "meta/menu/panel_waits.h"
 
 #include "platform/time/wait.h"
-#include "ui/back_key/windows_panel.h"
-#include "ui/reward/dialog_reward.h"
 #include "ui/shell/message_manager.h"
 
 #include <QQuickItem>
-
-bool IsScreenFree()
-{
-    const bool isRewarding = DialogReward::Core && DialogReward::Core->isVisible();
-    return !isRewarding && !MessageManager::IsOpen() && !Game::GameApp::WindowsPanel::IsOpen();
-}
 
 Task<> UntilScreenFree()
 {

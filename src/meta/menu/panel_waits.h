@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/time/task.h"
+#include "ui/shell/screen_free.h"
 
 class QQuickItem;
 
-/// No panel, dialog or reward window is up, so that one may open without lying on another.
-bool IsScreenFree();
 Task<> UntilScreenFree();
 
 Task<> UntilHidden(QQuickItem* panel);

@@ -9,6 +9,7 @@
 #include "play/hints/hints.h"
 #include "play/tutorials/game_tutorials.h"
 #include "ui/shell/message_manager.h"
+#include "ui/shell/screen_free.h"
 #include "ui/tweens/motion.h"
 
 using namespace Platform;
@@ -23,6 +24,12 @@ constexpr QPointF HandOffset(0.2 * WorldUnit, 0.2 * WorldUnit);
 bool IsSelected(int row)
 {
     return GameBoard::Core->QuestionId() == row;
+}
+
+/// No lesson and no window lies over the level, so that the help is seen and speaks over nothing.
+bool IsLevelInView()
+{
+    return !GameTutorials::IsAnyOpen() && IsScreenFree();
 }
 
 } // namespace
@@ -44,7 +51,7 @@ Task<> AutoHints::Loop()
         co_return;
     if (GameTutorials::IsAnyOpen())
         Log::Info("AutoHint = Wait for taturial...");
-    co_await WaitUntil([] { return !GameTutorials::IsAnyOpen(); });
+    co_await WaitUntil(IsLevelInView);
     Log::Info("AutoHint = Timer...");
     co_await Delay(25s);
     Log::Info("AutoHint = Stating...");
@@ -71,6 +78,7 @@ Task<> AutoHints::Loop()
 Task<bool> AutoHints::TellAnswer(int row)
 {
     for (int told = 0; told < AnswersInAPass; ++told) {
+        co_await WaitUntil(IsLevelInView);
         if (!IsSelected(row))
             co_return false;
         MessageManager::Print(QString("جـواب معمـا XXX می\u200Cشـود!").replace("XXX", WordCross::Core->Reply(row)),
@@ -84,6 +92,7 @@ Task<bool> AutoHints::PointAt(LetterKey* key, int row)
 {
     Log::Info("AutoHint = Find a new hint");
     for (int pointed = 0; pointed < PointsInAPass; ++pointed) {
+        co_await WaitUntil(IsLevelInView);
         if (!IsSelected(row))
             co_return false;
         SetCentre(Hand(), CentreOf(key) + HandOffset);
