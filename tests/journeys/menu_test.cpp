@@ -82,6 +82,28 @@ TEST(MenuJourney, StartUpWindowsWaitForTheOneThatIsOpen)
     EXPECT_EQ(player.Get("OtherGames"), 1);
 }
 
+TEST(MenuJourney, AWindowTakesNoTapBeforeItHasSettled)
+{
+    Player player;
+    PutAtLevel(player, 3);
+    player.Set("OtherGames", 0);
+    player.Launch();
+    player.Until("games");
+    const Json seen = player.Do("see");
+    const auto button =
+        std::ranges::find(seen["items"], Json("games.ok"), [](const Json& item) { return item["name"]; });
+    ASSERT_NE(button, seen["items"].end());
+    const Json& rect = (*button)["rect"];
+    const QString centre = QString("tap %1 %2")
+                               .arg(rect[0].get<int>() + rect[2].get<int>() / 2)
+                               .arg(rect[1].get<int>() + rect[3].get<int>() / 2);
+    player.Do(centre);
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees("games"));
+    player.Do(centre);
+    player.UntilGone("games");
+}
+
 TEST(MenuJourney, PagesTurnOnlyWhenTheMenuIsFreeAndTheBackKeyLeadsHome)
 {
     Player player;

@@ -33,7 +33,7 @@ TEST_F(DialogTest, ShowsOnlyWhatTheRequestHolds)
     EXPECT_FALSE(Sees("dialog.verify"));
 
     MessageManager::Dialog({.LightText = "text", .Verify = "a"});
-    Wait(200ms);
+    Wait(400ms);
     EXPECT_TRUE(CanTap("dialog.verify"));
     for (const char* name :
          {"dialog.cancel", "dialog.info", "dialog.info.light", "dialog.currency", "dialog.input", "dialog.dark"})
@@ -55,6 +55,22 @@ TEST_F(DialogTest, GivesWhatWasTypedAndStartsTheNextRowAfresh)
     EXPECT_EQ(TextOf("dialog.input"), "");
 }
 
+TEST_F(DialogTest, TakesNoTapUntilItHasOpened)
+{
+    const auto asking = MessageManager::Confirm({.Verify = "a"});
+    Box.Step();
+    const QQuickItem* verify = Find("dialog.verify");
+    ASSERT_TRUE(verify);
+    const QPointF centre = verify->mapToScene(QPointF(verify->width(), verify->height()) / 2);
+    Finger.Tap(centre);
+    EXPECT_FALSE(CanTap("dialog.verify"));
+    Wait(350ms);
+    EXPECT_TRUE(asking.IsRunning());
+    ASSERT_TRUE(CanTap("dialog.verify"));
+    Finger.Tap(centre);
+    EXPECT_TRUE(Await(asking));
+}
+
 TEST_F(DialogTest, AReplacedRequestEndsItsWaitWithoutAnAnswer)
 {
     const auto first = MessageManager::Ask({.Callback = [](const DialogBox&) { ADD_FAILURE(); }, .Verify = "a"});
@@ -69,8 +85,9 @@ TEST_F(DialogTest, IsAnsweredOnceWhateverHappensDuringItsFade)
     int answers = 0;
     const auto shown = MessageManager::Dialog({.Callback = [&](const DialogBox&) { ++answers; }, .Verify = "a"});
     Wait(400ms);
-    Tap("dialog.verify");
-    Tap("dialog.verify");
+    const QPointF verify = *Sight(Box.Window()).TapPoint("dialog.verify");
+    Finger.Tap(verify);
+    Finger.Tap(verify);
     Back();
     Wait(300ms);
     EXPECT_EQ(answers, 1);

@@ -49,8 +49,9 @@ TEST_F(OverlaysTest, EveryRewardRequestIsAnsweredExactlyOnce)
     EXPECT_FALSE(Sees("reward.verify")) << "the older reveal has stopped";
     EXPECT_TRUE(Find("reward.other.0")->property("effect").toBool());
     Wait(1s);
-    Tap("reward.verify");
-    Tap("reward.verify");
+    const QPointF verify = *Sight(Box.Window()).TapPoint("reward.verify");
+    Finger.Tap(verify);
+    Finger.Tap(verify);
 
     show("during the fade");
     Tap("reward.verify");

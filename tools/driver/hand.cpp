@@ -37,7 +37,8 @@ void Hand::Drag(QPointF from, QPointF to)
 
 void Hand::Input(const QString& name, const QString& text)
 {
-    Tap(name);
+    // A field in a window that has just opened takes no tap until the window has settled.
+    Tap(name, 1s);
     Press(Qt::Key_A, {}, Qt::ControlModifier);
     Press(Qt::Key_Backspace);
     for (const QChar character : text)

@@ -11,7 +11,7 @@ public:
     /// Waits up to `patience` for a tap to be able to reach the item; throws when it cannot.
     void Tap(const QString& name, Seconds patience = {});
     void Drag(QPointF from, QPointF to);
-    /// Replaces the text of a field.
+    /// Replaces the text of a field, once a tap can reach it.
     void Input(const QString& name, const QString& text);
     void Press(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {});
 

@@ -1,6 +1,7 @@
 #include "driver/sight.h"
 
 #include "platform/widgets/label.h"
+#include "ui/panels/panel_fades.h"
 
 namespace {
 
@@ -105,7 +106,8 @@ std::optional<QPointF> Sight::TapPoint(const Seen& seen) const
     for (const QPointF share : {QPointF(0.5, 0.5), QPointF(0.5, 0.1), QPointF(0.5, 0.9)}) {
         const QPointF point = rect.topLeft() + QPointF(rect.width() * share.x(), rect.height() * share.y());
         const QQuickItem* receiver = ReceiverAt(point);
-        if (receiver && !receiver->property("blocks").toBool() && BelongsTo(receiver, seen.Item))
+        if (receiver && !receiver->property("blocks").toBool() && !PanelFades::IsUnsettled(receiver) &&
+            BelongsTo(receiver, seen.Item))
             return point;
     }
     return std::nullopt;

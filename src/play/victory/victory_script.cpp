@@ -6,11 +6,11 @@
 #include "core/store/store_gateway.h"
 #include "core/utility/language.h"
 #include "platform/device/log.h"
-#include "platform/scene/items.h"
 #include "play/campaign/level_script.h"
 #include "play/currency/currency_center.h"
 #include "play/ports/level_menu_port.h"
 #include "play/ports/word_guess_port.h"
+#include "ui/panels/panel_fades.h"
 #include "ui/shell/message_manager.h"
 
 using Game::Utility::PersianSupport;
@@ -51,7 +51,7 @@ void VictoryScript::Init(bool star, bool puzzle, const QStringList& letters)
     } else if (GameCenter::Server && GameCenter::Server->VideoAdsLimit() && GameCenter::Level >= FirstVideoLevel) {
         OfferVideo();
     }
-    Reactivate(VictoryPanel());
+    PanelFades::Show(VictoryPanel());
 }
 
 void VictoryScript::HidePanel()

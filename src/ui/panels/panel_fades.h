@@ -5,7 +5,9 @@
 #include <QQuickItem>
 
 /// Fades that show and hide a panel by its `opacity` and `visible`. Each ignores a null panel. A new fade of a
-/// panel takes over from the running one, which then ends at once.
+/// panel takes over from the running one, which then ends at once. A panel that they show takes no press until its
+/// opening motion has settled, so that a tap aimed at what lay there before does not land on it, and none while it
+/// closes.
 namespace PanelFades {
 
 enum class FadeMode { In, Out };
@@ -20,6 +22,8 @@ void Show(QQuickItem* panel);
 void Hide(QQuickItem* panel);
 /// Eased, from the opacity that the panel has.
 Task<> Fade(QQuickItem* panel, FadeMode mode, Seconds duration);
+/// The item lies in a panel that is opening or closing, and takes no press.
+bool IsUnsettled(const QQuickItem* item);
 
 } // namespace PanelFades
 
