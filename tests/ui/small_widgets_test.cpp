@@ -88,27 +88,45 @@ TEST_F(SmallWidgetsTest, ASpriteButtonThatIsNotInteractableGreysAndRefuses)
     EXPECT_EQ(button->property("answers"), "yes no ");
 }
 
-TEST_F(SmallWidgetsTest, AButtonClicksOnItsPressAndShrinksOnlyWhileHeld)
+/// Presses or lets go of the middle of `button`.
+void Point(Sandbox& box, const QQuickItem* button, QEvent::Type type)
+{
+    const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, centre, centre, centre, Qt::LeftButton, held, Qt::NoModifier);
+    box.Send(event);
+}
+
+TEST_F(SmallWidgetsTest, AButtonSoundsOnItsPressShrinksWhileHeldAndClicksOnRelease)
 {
     Show(R"(GameSound { menuMusic: "sound/MUSIC_MENU"; levelMusic: "sound/MUSIC_LEVEL"; sourceCount: 2 })");
     QQuickItem* button = Show(R"(Button { property int clicks; onClicked: ++clicks })");
     const QQuickItem* body = button->childItems().at(1);
-    const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
-    const auto point = [this, centre](QEvent::Type type, Qt::MouseButtons held) {
-        QMouseEvent event(type, centre, centre, centre, Qt::LeftButton, held, Qt::NoModifier);
-        Box.Send(event);
-    };
 
-    point(QEvent::MouseButtonPress, Qt::LeftButton);
+    Point(Box, button, QEvent::MouseButtonPress);
     EXPECT_THAT(Events().Matching("sound", {{"clip", "sound/CLICK"}}), testing::SizeIs(1));
     Wait(200ms);
     EXPECT_NEAR(body->scale(), 0.95, 1e-6);
     EXPECT_EQ(button->property("clicks"), 0);
 
-    point(QEvent::MouseButtonRelease, Qt::NoButton);
+    Point(Box, button, QEvent::MouseButtonRelease);
     EXPECT_EQ(button->property("clicks"), 1);
     Wait(500ms);
     EXPECT_EQ(body->scale(), 1);
+}
+
+TEST_F(SmallWidgetsTest, APressWhileTheButtonSpringsBackShrinksItAgain)
+{
+    QQuickItem* button = Show("Button {}");
+    const QQuickItem* body = button->childItems().at(1);
+    Point(Box, button, QEvent::MouseButtonPress);
+    Wait(100ms);
+    Point(Box, button, QEvent::MouseButtonRelease);
+    Wait(50ms);
+
+    Point(Box, button, QEvent::MouseButtonPress);
+    Wait(400ms);
+    EXPECT_NEAR(body->scale(), 0.95, 1e-6);
 }
 
 TEST_F(SmallWidgetsTest, AnUnsteadyTapInAListClicksAndADragDoesNot)

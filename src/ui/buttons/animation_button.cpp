@@ -7,8 +7,11 @@ namespace Game::UI {
 
 void AnimationButton::PushDown()
 {
-    if (PointerDown() && IsVerify())
-        PointerDown()->Set(Button(), startupScale_, startupScale_ * PointerDown()->PushRange());
+    if (!PointerDown() || !IsVerify())
+        return;
+    // A quick second tap would otherwise be undone by the spring back of the first.
+    KillTweens(Button());
+    PointerDown()->Set(Button(), startupScale_, startupScale_ * PointerDown()->PushRange());
 }
 
 void AnimationButton::PushUp()
