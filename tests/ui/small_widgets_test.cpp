@@ -129,6 +129,13 @@ TEST_F(SmallWidgetsTest, APressWhileTheButtonSpringsBackShrinksItAgain)
     EXPECT_NEAR(body->scale(), 0.95, 1e-6);
 }
 
+TEST_F(SmallWidgetsTest, AButtonThatIsDebuggedNamesItselfOnEachClick)
+{
+    Show(R"(Button { objectName: "debugged"; isDebug: true })");
+    Finger.Tap("debugged");
+    EXPECT_THAT(Events().Matching("log", {{"text", "Call Button debugged"}}), testing::SizeIs(1));
+}
+
 TEST_F(SmallWidgetsTest, AnUnsteadyTapInAListClicksAndADragDoesNot)
 {
     QQuickItem* list = Show(R"(ScrollView {

@@ -34,7 +34,7 @@ void AnimationButton::Click()
     if (!IsVerify())
         return;
     if (IsDebug())
-        Platform::Log::Info("Call Button " + Button()->objectName());
+        Platform::Log::Info("Call Button " + objectName());
     emit callback();
     MobileVibration::Weak();
 }
