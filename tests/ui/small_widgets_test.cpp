@@ -152,6 +152,8 @@ TEST_F(SmallWidgetsTest, AnUnsteadyTapInAListClicksAndADragDoesNot)
     })");
     Finger.Drag({200, 400}, {200, 391});
     EXPECT_EQ(list->property("clicks"), 1);
+    EXPECT_THAT(Events().Mentioning("log", "[CustomButtonDragThreshold] در حال Drag. فاصله: 9, آستانه: 10"),
+                testing::Not(testing::IsEmpty()));
     Finger.Drag({200, 400}, {212, 400});
     Finger.Drag({200, 400}, {200, 300});
     EXPECT_EQ(list->property("clicks"), 1);

@@ -30,7 +30,11 @@ bool CustomButtonDragThreshold::eventFilter(QObject* /*watched*/, QEvent* event)
         Platform::Log::Info(
             QString("[CustomButtonDragThreshold] PointerDown در موقعیت: %1").arg(TextOf(startPosition_)));
     } else if (event->type() == QEvent::MouseMove && !dragOccurred_) {
-        dragOccurred_ = QLineF(startPosition_, pointer->scenePosition()).length() > DragThreshold();
+        const double distance = QLineF(startPosition_, pointer->scenePosition()).length();
+        Platform::Log::Info(QString("[CustomButtonDragThreshold] در حال Drag. فاصله: %1, آستانه: %2")
+                                .arg(distance)
+                                .arg(DragThreshold()));
+        dragOccurred_ = distance > DragThreshold();
         if (dragOccurred_)
             Platform::Log::Info("[CustomButtonDragThreshold] آستانه Drag رد شد.");
     } else if (event->type() == QEvent::MouseButtonRelease) {
