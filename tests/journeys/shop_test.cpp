@@ -200,6 +200,48 @@ TEST(ShopJourney, ThePlusOfTheCounterOpensTheCoinPacksEachTime)
     EXPECT_EQ(player.TextOf("coinShop.coins"), "2550");
 }
 
+TEST(ShopJourney, APurchaseThatWaitsForTheDiskIsToldWhileItWaitsAndShownWhenItLands)
+{
+    const QString stopped = "فضای دستگاه پر است و پیشرفت بازی ذخیره نمی\u200Cشود. "
+                            "کمی جا باز کنید تا دوباره ذخیره شود.";
+    const QString kept = "خریدتان محفوظ است و به\u200Cمحض اینکه ذخیره ممکن شود "
+                         "به حسابتان می\u200Cرسد.";
+    const QString succeeded = "خرید با موفقیت انجام شد";
+    // Whether the disk takes writes again only once both notices have been read, or while the first is open.
+    for (const bool isFullUntilRead : {true, false}) {
+        SCOPED_TRACE(isFullUntilRead ? "Full until both are read" : "Room again at once");
+        Player player;
+        player.World("owned", {"p_1"});
+        StartAtMenu(player, EarlyLevel);
+        OpenShop(player);
+        player.World("writeFault", {{"nth", 1}, {"lasting", true}});
+        TapRestore(player);
+        player.UntilText(stopped);
+        if (isFullUntilRead) {
+            player.Tap("dialog.verify");
+            player.UntilText(kept);
+            EXPECT_FALSE(player.SeesText(succeeded));
+            player.Tap("dialog.verify");
+            player.UntilGone("dialog.window");
+        }
+        player.World("writeFault", nullptr);
+        player.Until("reward.window");
+        if (!isFullUntilRead) {
+            player.Tap("dialog.verify");
+            player.UntilGone("dialog.window");
+        }
+        // Nothing says that it is still waiting, and nothing says so twice.
+        player.Wait(2s);
+        EXPECT_FALSE(player.SeesText(kept));
+        EXPECT_FALSE(player.Sees("dialog.window"));
+        EXPECT_TRUE(player.SeesText(succeeded));
+        player.Tap("reward.verify");
+        player.Wait(2s);
+        EXPECT_EQ(player.Get("H_Letter"), 4);
+        EXPECT_THAT(Owned(player), IsEmpty());
+    }
+}
+
 TEST(ShopJourney, APurchaseIsGrantedOnceWhereverTheGameDies)
 {
     // Each frame from the payment to the consume, and then the coins' flight. Below 0 the player has yet to pay.

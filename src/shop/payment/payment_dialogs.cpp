@@ -43,11 +43,11 @@ void Cancelled()
     GameMessage::Dialog(Notice(ShopTitle, "خرید لغو شد!"));
 }
 
-void Kept()
+Task<GameMessage::InputBox> Kept()
 {
     constexpr auto Text = "خریدتان محفوظ است و به\u200Cمحض اینکه ذخیره ممکن شود "
                           "به حسابتان می\u200Cرسد.";
-    GameMessage::Dialog(Notice(ShopTitle, Text));
+    return GameMessage::Ask(Notice(ShopTitle, Text));
 }
 
 void ErrorPayment()

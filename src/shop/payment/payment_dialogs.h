@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/time/task.h"
+#include "ui/dialog/game_message.h"
 
 /// What the purchase pipeline tells the player.
 namespace Game::Payment::PaymentDialogs {
@@ -9,8 +10,8 @@ void NoNetwork();
 /// Offers to install the store app.
 Task<> NoInstallMarket();
 void Cancelled();
-/// The purchase is paid for but not yet saved.
-void Kept();
+/// The purchase is paid for but not yet saved. Cancelled while it waits its turn, it is never shown.
+Task<UI::GameMessage::InputBox> Kept();
 void ErrorPayment();
 void RestoreOutcome(const QString& text);
 

@@ -199,8 +199,10 @@ Task<> PaymentsManager::Grant(Confirmation confirmation)
     // the game ends first, the store still owns the purchase.
     if (!Prefs::Sync()) {
         curtain.Release();
-        PaymentDialogs::Kept();
+        const auto told = PaymentDialogs::Kept();
         co_await WaitUntil([] { return Prefs::Sync(); });
+        // Behind another window still, it would say that what has landed is yet to come.
+        told.Cancel();
     }
     if (ShowGoods)
         ShowGoods(*product);
