@@ -81,6 +81,7 @@ TEST(Saves, ADamagedStoreGoesOnFromTheProfile)
     // As a failing disk or a copy cut short leaves the store while the game is closed.
     const std::vector<std::pair<const char*, std::function<void(QFile&)>>> damages{
         {"cut in half", [](QFile& store) { store.resize(store.size() / 2); }},
+        {"cut to nothing", [](QFile& store) { store.resize(0); }},
         {"8 bytes over the second page",
          [](QFile& store) {
              store.seek(4096);

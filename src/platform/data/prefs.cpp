@@ -3,6 +3,8 @@
 #include "platform/data/prefs_file.h"
 #include "platform/device/log.h"
 
+#include <QFileInfo>
+
 namespace Platform::Prefs {
 namespace {
 
@@ -38,7 +40,13 @@ void Open(const QString& file)
 {
     constexpr int Attempts = 3;
     changedKeys.clear();
-    wasSetAside = false;
+    // SQLite takes an empty file for a new store, yet the game writes the first page of one at once: this store was
+    // cut. Only before the first attempt, which may leave such a file itself.
+    wasSetAside = QFileInfo::exists(file) && QFileInfo(file).size() == 0;
+    if (wasSetAside) {
+        Log::Error("The saved game is damaged: it is empty");
+        SetAside(file);
+    }
     for (int attempt = 1;; ++attempt) {
         try {
             values = storage.emplace(file).ReadAll();
