@@ -1,5 +1,6 @@
 #include "platform/data/files.h"
 #include "platform/data/prefs.h"
+#include "platform/data/prefs_file.h"
 #include "platform/data/write_faults.h"
 #include "support/printers.h"
 
@@ -173,6 +174,23 @@ TEST_F(Store, TellsOnceThatSavingStoppedAndSavesWhenTheDiskTakesWritesAgain)
     EXPECT_EQ(Prefs::GetInt("first"), 1);
     EXPECT_EQ(Prefs::GetInt("second"), 2);
     EXPECT_EQ(told, 1);
+}
+
+TEST_F(Store, ASyncedWriteIsInTheStoreItselfAndNotOnlyInItsLog)
+{
+    // What a power cut may leave: the store without the log's unsynced tail.
+    const auto storeAlone = [this] {
+        const QString copy = Folder.filePath("copy.sqlite");
+        QFile::remove(copy);
+        QFile::copy(File, copy);
+        return PrefsFile(copy).ReadAll().contains("key");
+    };
+    Prefs::Open(File);
+    Prefs::Set("key", 1);
+    ASSERT_TRUE(Prefs::Commit());
+    EXPECT_FALSE(storeAlone());
+    ASSERT_TRUE(Prefs::Sync());
+    EXPECT_TRUE(storeAlone());
 }
 
 TEST_F(Store, HoldsAllOrNoneOfAFramesWritesAfterAKill)
