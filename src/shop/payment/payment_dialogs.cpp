@@ -45,8 +45,11 @@ void Cancelled()
 
 Task<GameMessage::InputBox> Kept()
 {
+    // It can only arrive by itself in this run: later, the store hands it over when purchases are restored.
     constexpr auto Text = "خریدتان محفوظ است و به\u200Cمحض اینکه ذخیره ممکن شود "
-                          "به حسابتان می\u200Cرسد.";
+                          "به حسابتان می\u200Cرسد. "
+                          "اگر پیش از آن از بازی بیرون رفتید، "
+                          "با «بازیابی خریدها» در فروشگاه آن را بگیرید.";
     return GameMessage::Ask(Notice(ShopTitle, Text));
 }
 
