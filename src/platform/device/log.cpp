@@ -35,7 +35,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
                         !text.contains("No RHI backend");
     if (type == QtFatalMsg || (isOurs && (type == QtWarningMsg || type == QtCriticalMsg)))
         Fault(text);
-    else
+    else if (type != QtDebugMsg) // the clip decoder lists its codecs at every start
         Print("qt", text);
 }
 
