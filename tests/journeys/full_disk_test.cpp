@@ -13,15 +13,6 @@ namespace {
 
 const QString Succeeded = "خرید با موفقیت انجام شد";
 constexpr int PurchasedErasers = 3;
-const Steps Restore{"menu.shop",
-                    "wait 1000",
-                    "drag 270 900 270 100",
-                    "drag 270 900 270 100",
-                    "drag 270 900 270 100",
-                    "wait 1000",
-                    "shop.restore",
-                    "wait 2000"};
-
 /// Takes every byte that is left on the filesystem of `folder`, until the result is dropped.
 auto FillTheDisk(const QString& folder)
 {
@@ -70,7 +61,7 @@ TEST(FullDiskJourney, APurchaseOnAFullDiskIsNeitherLostNorGivenTwice)
         player.UntilText("خطا در پرداخت");
         EXPECT_TRUE(toldIsSaved());
         wanderer.ReachMenu();
-        EXPECT_TRUE(wanderer.Follow(Restore));
+        EXPECT_TRUE(wanderer.Follow(RestorePurchases));
         for (int window = 0; window < 3 && player.Sees("dialog.title"); ++window) {
             EXPECT_TRUE(toldIsSaved());
             player.Tap("dialog.verify");
@@ -86,7 +77,7 @@ TEST(FullDiskJourney, APurchaseOnAFullDiskIsNeitherLostNorGivenTwice)
     player.Restart();
     player.Launch();
     wanderer.ReachMenu();
-    EXPECT_TRUE(wanderer.Follow(Restore));
+    EXPECT_TRUE(wanderer.Follow(RestorePurchases));
     wanderer.ReachMenu();
     EXPECT_EQ(player.Get("H_Erase"), PurchasedErasers);
     EXPECT_EQ(Platform::ReadFile(player.DataFolder() + "/simulated-store.json"), "[]");

@@ -29,18 +29,9 @@ Steps AllButLast(const Steps& steps)
     return steps.first(steps.size() - 1);
 }
 
-const Steps Restore{"menu.shop",
-                    "wait 1000",
-                    "drag 270 900 270 100",
-                    "drag 270 900 270 100",
-                    "drag 270 900 270 100",
-                    "wait 1000",
-                    "shop.restore",
-                    "wait 2000"};
-
 const Deed Deeds[]{
     {"Win", 12, {"menu.play", "level.play", "open board", "solve"}, 4s, true, {"LevelData"}},
-    {"Purchase", 12, {"menu.shop", "shop.buy.1", "sheet.pay"}, 1s, true, {"VerifyProducts"}, Restore},
+    {"Purchase", 12, {"menu.shop", "shop.buy.1", "sheet.pay"}, 1s, true, {"VerifyProducts"}, RestorePurchases},
     {"DailyBonus", 12, {"bonus.claim"}, 3s, true, {"DailyBonusCounter"}, {}, {{"GameDailyBouns", ""}}},
     {"CloudRestore",
      2,
@@ -63,7 +54,7 @@ const Deed Deeds[]{
      8s,
      true,
      {"Spinner", "VerifyProducts"},
-     Restore,
+     RestorePurchases,
      Json::object(),
      true},
 };

@@ -13,6 +13,16 @@ inline constexpr std::array Balances{"Coins", "Rings", "H_Letter", "H_Erase", "H
 /// A step is a control to tap, a driver command, "open board" (wait for the level) or "mailed code" (enter it).
 using Steps = QStringList;
 
+/// From a settled menu: opens the shop, scrolls to its foot and restores the purchases that the store still owns.
+inline const Steps RestorePurchases{"menu.shop",
+                                    "wait 1000",
+                                    "drag 270 900 270 100",
+                                    "drag 270 900 270 100",
+                                    "drag 270 900 270 100",
+                                    "wait 1000",
+                                    "shop.restore",
+                                    "wait 2000"};
+
 /// The way from the menu's first page through each mode and panel, by name.
 const std::map<QString, Steps>& Errands();
 

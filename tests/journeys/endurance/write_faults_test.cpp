@@ -9,15 +9,6 @@ constexpr int PurchasedErasers = 3;
 const QString Succeeded = "خرید با موفقیت انجام شد";
 const QString RefusedSale = "The store could not write the sale down";
 
-const Steps Restore{"menu.shop",
-                    "wait 1000",
-                    "drag 270 900 270 100",
-                    "drag 270 900 270 100",
-                    "drag 270 900 270 100",
-                    "wait 1000",
-                    "shop.restore",
-                    "wait 2000"};
-
 bool IsOwned(const Player& player)
 {
     const auto ledger = Platform::ReadFile(player.DataFolder() + "/simulated-store.json");
@@ -99,7 +90,7 @@ TEST_P(WriteFaults, ARefusedWriteCostsNoPurchaseTwiceAndNoSavedWin)
         player.Launch();
         Wanderer(player).ReachMenu();
         if (IsOwned(player))
-            EXPECT_TRUE(Wanderer(player).Follow(Restore));
+            EXPECT_TRUE(Wanderer(player).Follow(RestorePurchases));
         Wanderer(player).ReachMenu();
         EXPECT_EQ(player.Get("H_Erase"), PurchasedErasers * isCharged);
         EXPECT_FALSE(IsOwned(player));
