@@ -1,29 +1,15 @@
 #include "platform/data/files.h"
 #include "platform/data/write_faults.h"
+#include "support/full_disk.h"
 
 #include <QDir>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace {
 
 using namespace Platform;
-
-/// Files stop growing, as on a full disk, until the result is dropped.
-auto FillTheDisk()
-{
-    rlimit room{};
-    getrlimit(RLIMIT_FSIZE, &room);
-    const rlimit full{.rlim_cur = 0, .rlim_max = room.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    return qScopeGuard([room] { setrlimit(RLIMIT_FSIZE, &room); });
-}
 
 TEST(Files, AWriteThatTheDiskRefusesSaysSoAndLeavesTheOldFileWhole)
 {

@@ -9,13 +9,8 @@
 #include "shop/payment/payment_callback.h"
 #include "shop/payment/payments_manager.h"
 #include "shop/payment/purchase_history.h"
+#include "support/full_disk.h"
 #include "support/sandbox_test.h"
-
-#include <QScopeGuard>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 using namespace Game::Payment;
 using namespace Platform;
@@ -26,17 +21,6 @@ using testing::SizeIs;
 namespace {
 
 namespace TheStore = Desktop::SimulatedStore;
-
-/// No file takes a write for as long as the result lives.
-auto FillTheDisk()
-{
-    rlimit room{};
-    getrlimit(RLIMIT_FSIZE, &room);
-    const rlimit full{.rlim_cur = 0, .rlim_max = room.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    return qScopeGuard([room] { setrlimit(RLIMIT_FSIZE, &room); });
-}
 
 class Payments : public SandboxTest {
 protected:
