@@ -161,6 +161,16 @@ TEST_F(AdsTest, AVideoIsRefusedOfflineOverItsLimitAndWithNothingLoaded)
     EXPECT_THAT(Toasts, SizeIs(3));
 }
 
+TEST_F(AdsTest, AWaitStoredAtTheEndOfTheCalendarReadsAsTheLongestAndRefusesAVideo)
+{
+    const VideoLimit limit{.Active = true, .NumberOfVideoPlaysPerDay = 3, .PauseTimeBetweenAd = 30};
+    for (const char* key : {"LongPauseBetweenAds1", "PauseTimeBetweenAd1"})
+        Prefs::Set(key, "9999/12/31 23:59:59");
+    EXPECT_EQ(limit.GetLongTimer(), std::numeric_limits<int>::max());
+    EXPECT_EQ(limit.GetTimer(), std::numeric_limits<int>::max());
+    EXPECT_FALSE(limit.Status());
+}
+
 TEST_F(AdsTest, TheSecondNetworkIsPreparedWithItsOwnPlacementsOnlyWhenInUse)
 {
     EXPECT_THAT(Events().Matching("ad"), IsEmpty());

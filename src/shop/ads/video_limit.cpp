@@ -26,7 +26,8 @@ DateTime StoredDate(const QString& key)
 
 int SecondsLeft(const QString& key)
 {
-    return static_cast<int>(std::max<qint64>(0, (StoredDate(key) - Utility::TryTimeNow()) / 1s));
+    // A date stored under another clock may lie more seconds away than an int holds.
+    return Utility::SaturatingCast<int>(std::max<qint64>(0, (StoredDate(key) - Utility::TryTimeNow()) / 1s));
 }
 
 void StoreDateIn(const QString& key, std::chrono::seconds span)
