@@ -183,6 +183,21 @@ TEST(FriendGames, ADayThatTurnsDuringAChallengeMovesTheSeriesOnOnce)
     EXPECT_EQ(CountEvents(player, "NEXT_DAY"), 1);
 }
 
+TEST(FriendGames, AClockThatJumpsToTheEndOfTheCalendarDuringAChallengeCountsTheLongestTime)
+{
+    Player player({.Now = GuessDay});
+    PutAtWordGuess(player);
+    player.Set("DailyPasswordLevel3", DumpJson({{"FriendsCode", "START3"}}));
+    LaunchToHub(player);
+    player.Tap("guess.list");
+    player.Tap("friends.START3.play");
+    Answer(player, "نام چالش");
+    AwaitBoard(player);
+    player.World("now", "9999-12-31T00:00:00");
+    player.Wait(2s);
+    EXPECT_EQ(player.TextOf("guess.clock"), "596523:14:07");
+}
+
 TEST(FriendGames, ARowOfTheListTakesTheLookOfEachChallengeItShows)
 {
     Player player({.Now = GuessDay});

@@ -2,6 +2,7 @@
 
 #include "core/server/server_events.h"
 #include "core/time/game_time.h"
+#include "core/utility/saturating.h"
 #include "daily/word_guess/daily_password_manager.h"
 #include "daily/word_guess/records/word_list.h"
 #include "play/board/game_board.h"
@@ -44,7 +45,8 @@ void Paint(Letter* cell, SpotType verdict)
 int SecondsSince(DateTime start)
 {
     const TimeSpan elapsed = Game::Utility::TimeNow() - start;
-    return static_cast<int>(std::max(elapsed, TimeSpan()) / 1s);
+    // A start stored under another clock may lie more seconds back than an int holds.
+    return Game::Utility::SaturatingCast<int>(std::max(elapsed, TimeSpan()) / 1s);
 }
 
 void SendEvent(const QString& name, int row)
