@@ -33,6 +33,15 @@ void SendChallenge(Player& player, const QString& answer)
     player.Tap("builder.send");
 }
 
+/// From the hub, through its list, onto the board of the challenge kept under `code`.
+void PlayListed(Player& player, const QString& code)
+{
+    player.Tap("guess.list");
+    player.Tap("friends." + code + ".play");
+    Answer(player, "نام چالش");
+    AwaitBoard(player);
+}
+
 void EnterCode(Player& player, const QString& code)
 {
     player.Tap("guess.code");
@@ -168,10 +177,7 @@ TEST(FriendGames, ADayThatTurnsDuringAChallengeMovesTheSeriesOnOnce)
                                          "IsClosed": true, "Completed": 1, "BeginGame": "2024/09/26 09:00:00"})");
     player.Set("DailyPasswordLevel3", DumpJson({{"FriendsCode", "START3"}}));
     LaunchToHub(player);
-    player.Tap("guess.list");
-    player.Tap("friends.START3.play");
-    Answer(player, "نام چالش");
-    AwaitBoard(player);
+    PlayListed(player, "START3");
 
     player.World("now", "2024-09-27T08:00:00");
     player.Do("solve");
@@ -189,10 +195,7 @@ TEST(FriendGames, AClockThatJumpsToTheEndOfTheCalendarDuringAChallengeCountsTheL
     PutAtWordGuess(player);
     player.Set("DailyPasswordLevel3", DumpJson({{"FriendsCode", "START3"}}));
     LaunchToHub(player);
-    player.Tap("guess.list");
-    player.Tap("friends.START3.play");
-    Answer(player, "نام چالش");
-    AwaitBoard(player);
+    PlayListed(player, "START3");
     player.World("now", "9999-12-31T00:00:00");
     player.Wait(2s);
     EXPECT_EQ(player.TextOf("guess.clock"), "596523:14:07");
