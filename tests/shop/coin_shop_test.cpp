@@ -1,6 +1,7 @@
 #include "core/hub/game_center.h"
 #include "core/ports/ads_port.h"
 #include "core/server/server_events.h"
+#include "driver/sight.h"
 #include "platform/desktop/desktop_billing.h"
 #include "shop/payment/payment_callback.h"
 #include "shop/screen/game_shop_x.h"
@@ -13,6 +14,13 @@ class CoinShop : public SandboxTest {
 protected:
     /// Opens the panel in a game whose remote configuration has these changes.
     void Open(const Json& changes)
+    {
+        Prepare(changes);
+        GameShopX::Core->NoCoinsOpen();
+        Wait(2s);
+    }
+
+    void Prepare(const Json& changes)
     {
         Box.Server().Switch("fault", {{"path", "_message.json"}, {"mode", "patch"}, {"body", {{"New", changes}}}});
         Port<Platform::BillingPort>::Install<Platform::Desktop::DesktopBilling>();
@@ -28,8 +36,6 @@ protected:
         })");
         Game::MyGame::PaymentCallback::Init();
         Wait(2s);
-        GameShopX::Core->NoCoinsOpen();
-        Wait(2s);
     }
 };
 
@@ -42,6 +48,23 @@ TEST_F(CoinShop, ShowsTheDiscountAndSellsItsPackages)
     Finger.Tap("sheet.pay", 1s);
     Wait(1s);
     EXPECT_EQ(GameCenter::Coins.Get(), 2550);
+}
+
+TEST_F(CoinShop, TakesNoTapMadeAsItAppears)
+{
+    Prepare({});
+    Box.Step();
+    GameShopX::Core->NoCoinsOpen();
+    Box.Step();
+    const QQuickItem* buy = Sight(Box.Window()).Find("coinShop.buy.2");
+    ASSERT_TRUE(buy);
+    const QPointF centre = buy->mapToScene(QPointF(buy->width(), buy->height()) / 2);
+    Finger.Tap(centre);
+    Wait(1s);
+    EXPECT_FALSE(Sight(Box.Window()).Find("sheet.pay"));
+    Finger.Tap("coinShop.buy.2", 1s);
+    Wait(1s);
+    EXPECT_TRUE(Sight(Box.Window()).Find("sheet.pay"));
 }
 
 TEST_F(CoinShop, OffersFreeCoinsAtEverySoManyCloses)

@@ -11,6 +11,7 @@
 #include "shop/screen/package.h"
 #include "ui/currency/coins_script.h"
 #include "ui/curtain/game_loading.h"
+#include "ui/panels/panel_fades.h"
 #include "ui/shell/message_manager.h"
 #include "ui/sound/game_sound.h"
 
@@ -72,7 +73,8 @@ void GameShopX::NoCoinsOpen()
     if (!GameCenter::CanShopping())
         return;
     Startup();
-    Shop()->setVisible(true);
+    // At once, but deaf to the taps that ran short of coins until it has settled.
+    PanelFades::Show(Shop());
 }
 
 void GameShopX::Startup()
