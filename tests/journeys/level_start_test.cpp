@@ -139,6 +139,10 @@ TEST(LevelStart, ALessonShowsOnceAndTipsFollowWrongRows)
     EXPECT_FALSE(player.Sees("hint.free")) << "It waits for the lesson";
 
     player.Do("keys " + QString("ژ").repeated(15));
+    player.Until("tip.restart");
+    TapItsMiddleAtOnce(player, "tip.restart");
+    player.Wait(1s);
+    EXPECT_TRUE(player.Sees("tip.restart")) << "A tip takes no tap before it has come up";
     player.Tap("tip.restart");
     player.UntilGone("tip.restart");
     EXPECT_EQ(player.Get("RestartLevelTurorial"), 1);

@@ -89,18 +89,10 @@ TEST(MenuJourney, AWindowTakesNoTapBeforeItHasSettled)
     player.Set("OtherGames", 0);
     player.Launch();
     player.Until("games");
-    const Json seen = player.Do("see");
-    const auto button =
-        std::ranges::find(seen["items"], Json("games.ok"), [](const Json& item) { return item["name"]; });
-    ASSERT_NE(button, seen["items"].end());
-    const Json& rect = (*button)["rect"];
-    const QString centre = QString("tap %1 %2")
-                               .arg(rect[0].get<int>() + rect[2].get<int>() / 2)
-                               .arg(rect[1].get<int>() + rect[3].get<int>() / 2);
-    player.Do(centre);
+    TapItsMiddleAtOnce(player, "games.ok");
     player.Wait(1s);
     EXPECT_TRUE(player.Sees("games"));
-    player.Do(centre);
+    TapItsMiddleAtOnce(player, "games.ok");
     player.UntilGone("games");
 }
 

@@ -113,3 +113,14 @@ int CountEvents(Player& player, const QString& name)
 {
     return static_cast<int>(player.Events().Matching("analytics", {{"service", "first"}, {"name", name}}).size());
 }
+
+void TapItsMiddleAtOnce(Player& player, const QString& name)
+{
+    const Json seen = player.Do("see");
+    const auto item = std::ranges::find(seen["items"], Json(name), [](const Json& each) { return each["name"]; });
+    ASSERT_NE(item, seen["items"].end()) << qPrintable(name) << " is not to be seen";
+    const Json& rect = (*item)["rect"];
+    player.Do(QString("tap %1 %2")
+                  .arg(rect[0].get<int>() + rect[2].get<int>() / 2)
+                  .arg(rect[1].get<int>() + rect[3].get<int>() / 2));
+}

@@ -32,3 +32,6 @@ QString MailedCode(const Player& player);
 
 /// How often the game has sent this analytics event.
 int CountEvents(Player& player, const QString& name);
+
+/// Taps the middle of a visible item now, whether or not it takes taps yet.
+void TapItsMiddleAtOnce(Player& player, const QString& name);

@@ -6,6 +6,7 @@
 #include "play/campaign/level_script.h"
 #include "play/content/word_cross.h"
 #include "play/hints/free_hint.h"
+#include "ui/panels/panel_fades.h"
 #include "ui/shell/message_manager.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool WasShown(const char* tipKey)
 
 void ShowTip(QQuickItem* panel, const char* key)
 {
-    Reactivate(panel);
+    PanelFades::Show(panel);
     GameCenter::Store::SaveGame(key, 1);
 }
 
