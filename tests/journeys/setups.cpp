@@ -124,3 +124,12 @@ void TapItsMiddleAtOnce(Player& player, const QString& name)
                   .arg(rect[0].get<int>() + rect[2].get<int>() / 2)
                   .arg(rect[1].get<int>() + rect[3].get<int>() / 2));
 }
+
+void StartInEnglish(Player& player, int level)
+{
+    player.World("store", "GooglePlay");
+    player.World("country", "de");
+    PutAtLevel(player, level);
+    player.Launch();
+    player.Tap("language.english");
+}

@@ -21,6 +21,8 @@ void EnterLevel(Player& player);
 void StartAtMenu(Player& player, int level);
 /// StartAtMenu and EnterLevel.
 void StartInLevel(Player& player, int level);
+/// PutAtLevel on a device abroad, the launch, and the choice of English, which opens the level.
+void StartInEnglish(Player& player, int level);
 /// The launch and the way into the current level, until its board takes input.
 void OpenLevel(Player& player);
 

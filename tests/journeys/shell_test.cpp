@@ -81,11 +81,7 @@ QStringList PersianTexts(Player& player)
 TEST(LanguageJourney, TheEnglishLoopShowsNoPersian)
 {
     Player player;
-    player.World("store", "GooglePlay");
-    player.World("country", "de");
-    PutAtLevel(player, 6);
-    player.Launch();
-    player.Tap("language.english");
+    StartInEnglish(player, 6);
     player.Until("board.frame");
     player.Wait(3s);
     EXPECT_THAT(PersianTexts(player), IsEmpty()) << "on the board";

@@ -44,11 +44,7 @@ TEST(Victory, CoinsStillInTheAirSurviveAKill)
 TEST(Victory, TheEnglishCampaignStartsOverAfterItsThirdLevel)
 {
     Player player;
-    player.World("store", "GooglePlay");
-    player.World("country", "de");
-    PutAtLevel(player, 2);
-    player.Launch();
-    player.Tap("language.english");
+    StartInEnglish(player, 2);
     for (const char* next : {"Level 3", "Level 1"}) {
         player.Do("solve");
         player.Tap("victory.menu");
