@@ -1,9 +1,11 @@
+#include "core/hub/text_correction.h"
 #include "core/utility/object_pool.h"
 #include "core/utility/reflection.h"
 #include "core/utility/text_tools.h"
 #include "core/utility/validation.h"
 #include "core/utility/versions.h"
 #include "platform/device/device.h"
+#include "platform/widgets/label.h"
 #include "support/sandbox_test.h"
 
 namespace {
@@ -54,7 +56,22 @@ TEST(Toolbox, TurnsAPriceTextIntoTomans)
     const qint64 rials = GetNumbers(ConvertPersianDigitsToEnglish("۱۲,٣٤5,۶۷۰ ریال")).toLongLong();
     EXPECT_EQ(FormatNumberWithCommas(GetToman(rials)), "1,234,567");
     EXPECT_EQ(GetToman(-50), 0);
-    EXPECT_EQ(PersianNumberUtility::ToPersianDigits("a09"), "a۰۹");
+}
+
+TEST(Toolbox, GivesPersianDigitsAsALabelDrawsThemAndLeavesACodeAsTyped)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"a09", "a۰۹"}, {"24,900", "۲۴٬۹۰۰"}, {"کد AB12C3: 4", "کد AB12C3: ۴"}, {"YALDA1404", "YALDA1404"}};
+    Platform::Label label;
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(PersianNumberUtility::ToPersianDigits(text), shown) << text.toStdString();
+        label.SetLatinDigits(false);
+        WordGame::GameCenter::Language::FixedTextLines(&label, text);
+        EXPECT_EQ(label.Text(), shown) << text.toStdString();
+        label.SetLatinDigits(true);
+        WordGame::GameCenter::Language::FixedTextLines(&label, text);
+        EXPECT_EQ(label.Text(), text);
+    }
 }
 
 TEST(Toolbox, ComparesVersions)

@@ -21,7 +21,7 @@ QString NumberCorrection(const QString& text, bool forceFarsi)
 void FixedTextLines(Platform::Label* label, const QString& text)
 {
     if (label)
-        label->SetText(ToPersianDigits(text));
+        label->SetText(label->LatinDigits() ? text : ToPersianDigits(text));
 }
 
 Task<> TextCorrection(Platform::Label* label, QString text)

@@ -15,7 +15,8 @@ QString TextCorrection(const QString& text);
 /// The text with Persian digits when forced, else as it is.
 QString NumberCorrection(const QString& text, bool forceFarsi = false);
 
-// Each puts the text, with Persian digits, into the label; a null label is ignored.
+// Each puts the text, with Persian digits unless the label keeps Latin ones, into the label; a null label is
+// ignored.
 void FixedTextLines(Platform::Label* label, const QString& text);
 /// Clears the label and fills it a moment later.
 Task<> TextCorrection(Platform::Label* label, QString text);

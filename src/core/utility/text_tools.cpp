@@ -1,5 +1,7 @@
 #include "core/utility/text_tools.h"
 
+#include "platform/widgets/label.h"
+
 #include <QLocale>
 
 namespace Game::Utility {
@@ -27,8 +29,7 @@ QString ConvertPersianDigitsToEnglish(QString text)
 
 QString PersianNumberUtility::ToPersianDigits(QString text)
 {
-    ReplaceDigits(text, u'0', PersianZero);
-    return text;
+    return Platform::PersianNumerals(std::move(text));
 }
 
 QString GetNumbers(QString text)

@@ -8,6 +8,7 @@ namespace Game::Utility {
 QString ConvertPersianDigitsToEnglish(QString text);
 
 namespace PersianNumberUtility {
+/// The digits as a label draws them in Persian (`Platform::PersianNumerals`): a code keeps its own.
 QString ToPersianDigits(QString text);
 } // namespace PersianNumberUtility
 
