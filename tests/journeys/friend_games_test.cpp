@@ -148,6 +148,25 @@ TEST(FriendGames, AnotherPlayersTextArrivesWithoutDirectionControls)
     EXPECT_EQ(stored.value("Name", Json()), "سارا<b>") << stored;
 }
 
+TEST(FriendGames, AnotherPlayersLongTextArrivesCutToWhatTheBuilderTakes)
+{
+    Player player({.Now = GuessDay});
+    PutAtWordGuess(player);
+    LaunchToHub(player);
+    // The 120th unit is the first half of a flower, which must not be kept alone.
+    const QString question = QString(119, u'گ') + QString::fromUtf8("\U0001F33C") + "?";
+    const Json sent{{"Name", QString(200'000, u'س')}, {"Question", question}};
+    player.World("fault", {{"path", "playgame.php"}, {"mode", "patch"}, {"body", sent}});
+    player.Tap("guess.search");
+    Answer(player, "شروع کن");
+    player.UntilText("نام چالش");
+    player.Tap("dialog.verify");
+    AwaitBoard(player);
+    EXPECT_EQ(player.TextOf("level.title"), QString(20, u'س'));
+    EXPECT_EQ(player.TextOf("clue.text"), QString(119, u'گ'));
+    EXPECT_EQ(player.GetRecord("DailyPasswordLevel1").value("Name", Json()), Json(QString(20, u'س')));
+}
+
 TEST(FriendGames, TheBuildingQuotaComesBackEachDayWithoutAnyWordBeingPlayed)
 {
     Player player({.Now = GuessDay});

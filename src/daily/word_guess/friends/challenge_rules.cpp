@@ -7,8 +7,6 @@ namespace NewGame::DailyGame::Password {
 namespace {
 
 constexpr int ShortestName = 3;
-constexpr int LongestName = 20;
-constexpr int LongestClue = 120;
 constexpr auto TimeAllowed = 24h;
 
 QString GetText(QString typed)

@@ -11,6 +11,8 @@ namespace NewGame::DailyGame::Password {
 struct ChallengeDraft {
     static constexpr int ShortestAnswer = 4;
     static constexpr int LongestAnswer = 7;
+    static constexpr int LongestName = 20;
+    static constexpr int LongestClue = 120;
 
     /// Tidies what was typed into the three fields.
     static ChallengeDraft FromInputs(const QString& name, const QString& question, const QString& reply);

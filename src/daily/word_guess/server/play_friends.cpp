@@ -5,6 +5,7 @@
 #include "core/url/game_url.h"
 #include "core/utility/device_info.h"
 #include "core/utility/text_tools.h"
+#include "daily/word_guess/friends/challenge_rules.h"
 #include "platform/data/prefs.h"
 #include "platform/data/settings.h"
 #include "platform/device/device.h"
@@ -42,6 +43,17 @@ bool Answers(InviteType type, const GameData& reply)
     return !reply.Code.isEmpty() && (!isFetch || IsPlayable({.Question = {{.Reply = reply.Reply}}}));
 }
 
+/// No more of another player's text than the builder lets one type, with no character split in half.
+QString CutTo(QString text, qsizetype length)
+{
+    if (text.size() > length) {
+        text.truncate(length);
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    return text;
+}
+
 void DescribeSender(GameData& request)
 {
     const DeviceIds ids = GetId();
@@ -71,6 +83,10 @@ Task<std::optional<GameData>> Send(InviteType type, GameData request)
         co_return std::nullopt;
     for (QString* text : {&reply->Code, &reply->Name, &reply->Question, &reply->Reply})
         *text = Utility::WithoutDirectionControls(*text);
+    // An answer past its own limit is refused, never cut into another word.
+    using NewGame::DailyGame::Password::ChallengeDraft;
+    reply->Name = CutTo(reply->Name, ChallengeDraft::LongestName);
+    reply->Question = CutTo(reply->Question, ChallengeDraft::LongestClue);
     reply->Reply.remove(u' ');
     reply->Date = Utility::TimeNow();
     co_return Answers(type, *reply) ? reply : std::nullopt;
