@@ -191,7 +191,10 @@ TEST(MenuJourney, AForcedUpdateIsOfferedOnceAndMayBeDeclined)
     player.Wait(3s);
     EXPECT_EQ(player.Scene(), "menu");
 
-    player.Tap("menu.continue");
+    // Answered once, from whichever button: the level list's start asks nothing more.
+    player.Tap("menu.play");
+    SettleMenu(player);
+    player.Tap("level.play");
     player.UntilScene("level");
 }
 

@@ -137,7 +137,7 @@ void GamePuzzle::SetRings()
 
 Task<> GamePuzzle::StartGame()
 {
-    if (MenuManager::IsBusy() || (MenuManager::Core && co_await MenuManager::Core->ReadyUpdate()))
+    if (MenuManager::IsBusy() || co_await MenuManager::ReadyUpdate())
         co_return;
     if (LevelScript::Get().CompletedLevels()) {
         MessageManager::Print("مراحل جدید در حال طراحی می\u200Cباشند", 3s);

@@ -1,10 +1,10 @@
 #include "meta/menu/menu_bar.h"
 
 #include "core/hub/game_center.h"
-#include "core/ports/payments_port.h"
 #include "core/server/server_events.h"
 #include "core/time/game_time.h"
 #include "meta/launch/game_launch.h"
+#include "meta/menu/menu_manager.h"
 #include "meta/ports/storefront_port.h"
 #include "meta/settings/game_settings.h"
 #include "play/campaign/level_script.h"
@@ -109,7 +109,7 @@ void MenuBar::OpenFreeCoins()
 
 Task<> MenuBar::StartGame()
 {
-    if (co_await OfferUpdate())
+    if (co_await MenuManager::ReadyUpdate())
         co_return;
 
     const LevelStore& campaign = LevelScript::Get();
@@ -117,25 +117,6 @@ Task<> MenuBar::StartGame()
         co_await FinishLevels();
     else
         PageFade::NextScene();
-}
-
-Task<bool> MenuBar::OfferUpdate()
-{
-    if (!GameCenter::Server || !GameCenter::Server->ReadyUpdate() || blockReadyUpdate_)
-        co_return false;
-
-    const bool updates = co_await MessageManager::Confirm({
-        .Farsi = true,
-        .Title = "نسخه جدید",
-        .LightText = "نسخهٔ تازهٔ بازی منتشر شده است؛ لطفا آن را بروز کنید",
-        .Verify = "بروز رسانی",
-        .Cancel = "ادامه",
-        .Scale = 310,
-    });
-    blockReadyUpdate_ = true;
-    if (updates)
-        Port<PaymentsPort>()->OpenStorePage();
-    co_return updates;
 }
 
 Task<> MenuBar::FinishLevels()

@@ -43,8 +43,5 @@ private:
 
     Task<> Uncover();
     Task<> DailyBonusSetup();
-    Task<bool> OfferUpdate();
     Task<> FinishLevels();
-
-    static inline bool blockReadyUpdate_ = false;
 };

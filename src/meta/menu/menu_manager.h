@@ -31,8 +31,9 @@ public:
     /// "Show" or "Hide"; nothing when there is no menu.
     static void PlayMenuTop(const QString& state);
 
-    /// Offers a pending update, once in a run. True when the player takes it, so that the level must not start.
-    Task<bool> ReadyUpdate();
+    /// Offers a pending update, once in a run, from whichever button starts a level. True when the player takes it,
+    /// so that the level must not start.
+    static Task<bool> ReadyUpdate();
     Q_INVOKABLE void OpenApp();
     Q_INVOKABLE static void Invite();
 
