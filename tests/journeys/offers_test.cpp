@@ -65,7 +65,7 @@ TEST(PiggyBankJourney, FillingAndBuyingTheBank)
     bank["CurrentCoins"] = 3250;
     player.Set("PiggyBank", DumpJson(bank));
     player.Tap("piggy.shortcut");
-    EXPECT_EQ(player.TextOf("piggy.coins"), "3250 سکه");
+    EXPECT_EQ(player.TextOf("piggy.coins"), "3250");
     player.Tap("piggy.close");
     EnterLevel(player);
     EXPECT_FALSE(player.Sees("piggy.shortcut"));

@@ -171,7 +171,7 @@ void PiggyBank::ShowBank()
     SetMidCoins(static_cast<int>(Bank.MidCoins));
     SetMaxCoins(static_cast<int>(Bank.MaxCoins));
     Bar()->SetValue(static_cast<double>(Bank.CurrentCoins), static_cast<double>(Bank.MaxCoins));
-    Bar()->SetProgress(QString::number(Bank.CurrentCoins) + " سکه");
+    Bar()->SetProgress(QString::number(Bank.CurrentCoins));
     SetIsFull(Bank.IsFill());
     SetCanPay(GetPay());
     SetDoubleCoins(type_ == PiggyType::Special);
