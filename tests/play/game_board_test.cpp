@@ -201,11 +201,12 @@ TEST_F(GameBoardTest, AWordGuessIsReplayedAndWaitsForItsSubmitButton)
     EXPECT_EQ(GameBoard::Core->Select()->Typed(), "کتا");
 }
 
-TEST_F(GameBoardTest, AWordGuessOfAnotherDayMarksNoKeys)
+TEST_F(GameBoardTest, AWordGuessOfAnotherDayMarksNoKeysYetItsRecordKeepsThem)
 {
     const WordGuess& guess = OpenWordGuessOver(39);
     EXPECT_THAT(guess.Replayed, testing::IsEmpty());
-    EXPECT_EQ(GameStore::Core->Store().FilledKeys, "");
+    EXPECT_EQ(GameStore::Core->Store().ID, 123456);
+    EXPECT_EQ(GameStore::Core->Store().FilledKeys, "ژ");
 }
 
 } // namespace

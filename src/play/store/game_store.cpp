@@ -55,7 +55,9 @@ void GameStore::Setup(int level, const QStringList& replies)
     if (resumed) {
         store_ = *resumed;
     } else {
+        // A record that is not resumed still lends its identity and the keys that the word guess marked.
         store_.ID = stored.ID;
+        store_.FilledKeys = stored.FilledKeys;
         store_.Level = level;
         store_.Rows.resize(replies.size());
     }
