@@ -18,7 +18,7 @@ namespace Security = Game::Utility::Security;
 TEST(GameTalk, ReadsKeysInAnyCaseButThoseOfAReward)
 {
     const auto talk = ParseTalk(R"({"STARTUP": "afterReadStory", "story": [{"character": "Zirezo", "pose": "2",
-        "Unknown": 1, "reward": {"Coins": "30", "rings": 4, "Letter": 1.5, "Word": 2, "Erase": []}}]})");
+        "Unknown": 1, "reward": {"Coins": "30", "rings": 4, "Letter": 1.5, "Word": 2, "Erase": [], "Blast": "-3"}}]})");
     ASSERT_TRUE(talk);
     EXPECT_EQ(talk->Startup, StartupType::AfterReadStory);
     EXPECT_EQ(talk->Story.at(0).Character, CharaterType::Zirezo);

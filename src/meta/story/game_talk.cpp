@@ -95,13 +95,7 @@ std::optional<GameTalk> ParseTalk(const QString& text)
 
 MyGame::Purchases BundleOf(const RewardMap& reward)
 {
-    const auto amount = [&reward](const char* kind) { return reward.value(kind).toInt(); };
-    return {.Coins = amount("Coins"),
-            .Rings = amount("Rings"),
-            .Letter = amount("Letter"),
-            .Erase = amount("Erase"),
-            .Blast = amount("Blast"),
-            .Word = amount("Word")};
+    return MyGame::Purchases::FromAmounts([&reward](const char* kind) { return reward.value(kind).toInt(); });
 }
 
 QString NameOf(StartupType startup)

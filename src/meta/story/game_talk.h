@@ -46,7 +46,7 @@ struct GameTalk {
 /// Keys may have any case, but those of a reward. Nothing when the text is malformed or has no lines' array.
 std::optional<GameTalk> ParseTalk(const QString& text);
 
-/// An amount that is no whole number counts as 0.
+/// An amount that is no whole number, or is below 0, counts as 0.
 MyGame::Purchases BundleOf(const RewardMap& reward);
 
 QString NameOf(StartupType startup);

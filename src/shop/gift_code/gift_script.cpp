@@ -57,13 +57,7 @@ void SendEvent(QString name, const std::optional<QString>& detail = {})
 
 Purchases CurrenciesOf(const Json& rewards)
 {
-    const auto amount = [&rewards](const char* key) { return std::max(GetInt(rewards, key), 0); };
-    return {.Coins = amount("Coins"),
-            .Rings = amount("Rings"),
-            .Letter = amount("Letter"),
-            .Erase = amount("Erase"),
-            .Blast = amount("Blast"),
-            .Word = amount("Word")};
+    return Purchases::FromAmounts([&rewards](const char* kind) { return GetInt(rewards, kind); });
 }
 
 /// Below 1 when the gift names no product.
