@@ -83,7 +83,7 @@ TEST(GiftJourney, AProductWaitsForAConnectionThatWasLost)
 {
     Player player;
     StartAtMenu(player, 5);
-    AnswerGifts(player, {{"Rings", 1}, {"ShopProduct", "p_16"}});
+    AnswerGifts(player, {{"Coins", 1}, {"ShopProduct", "p_16"}});
     EnterGiftCode(player, "BOTH");
     player.Until("reward.verify");
     player.World("online", false);
@@ -91,10 +91,10 @@ TEST(GiftJourney, AProductWaitsForAConnectionThatWasLost)
 
     player.World("online", true);
     TakeReward(player);
-    EXPECT_EQ(player.Get("Coins"), 450);
+    EXPECT_EQ(player.Get("Coins"), 451);
 }
 
-TEST(GiftJourney, HintsAlonePayAndAUsedOrEmptyGiftSaysSo)
+TEST(GiftJourney, AGiftWithoutCoinsPaysNothingAndAUsedOrEmptyOneSaysSo)
 {
     Player player;
     StartAtMenu(player, 5);
@@ -107,12 +107,16 @@ TEST(GiftJourney, HintsAlonePayAndAUsedOrEmptyGiftSaysSo)
 
     player.Tap("menu.play");
     SettleMenu(player);
-    AnswerGifts(player, {{"Rings", 3}});
+    const Json letters = player.Get("H_Letter");
+    AnswerGifts(player, {{"Rings", 3}, {"Letter", 2}});
     EnterGiftCode(player, "RINGS", "level.gift");
-    TakeReward(player);
-    EXPECT_EQ(player.Get("Rings"), 23);
+    player.UntilText(GeneralError);
+    player.UntilGone("toast.text");
+    EXPECT_FALSE(player.Sees("reward.window"));
+    EXPECT_EQ(player.Get("Rings"), 20);
+    EXPECT_EQ(player.Get("H_Letter"), letters);
     EXPECT_EQ(CountEvents(player, "GIFT_REWARD_NO_COINS_LEVEL_RINGS"), 1);
-    EXPECT_EQ(CountEvents(player, "GIFT_ERROR_LEVEL_RINGS"), 0);
+    EXPECT_EQ(CountEvents(player, "GIFT_ERROR_LEVEL_RINGS"), 1);
 
     AnswerGifts(player, {{"Coins", -5}, {"ShopProduct", "P_1"}});
     EnterGiftCode(player, "EMPTY", "level.gift");

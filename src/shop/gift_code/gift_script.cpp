@@ -132,19 +132,20 @@ Task<> GiftScript::Redeem(QString typed)
 Task<bool> GiftScript::Grant(Outcome gift)
 {
     const Purchases currencies = CurrenciesOf(gift.Rewards);
-    const bool hasCurrencies = currencies != Purchases();
+    // Coins open the window, which gives the other currencies with them; without coins none is given.
+    const bool hasCoins = currencies.Coins > 0;
     const int level = GetInt(gift.Rewards, "GameLevel");
     const int product = ProductOf(gift.Rewards);
 
-    SendEvent(currencies.Coins > 0 ? "GIFT_REWARD" : "GIFT_REWARD_NO_COINS", gift.Code);
+    SendEvent(hasCoins ? "GIFT_REWARD" : "GIFT_REWARD_NO_COINS", gift.Code);
     // The jump reloads the scene and the product takes the window, so both wait until it has closed.
     OwedExtras{.Code = gift.Code, .Level = level, .Product = product}.Save();
-    if (hasCurrencies) {
+    if (hasCoins) {
         co_await Game::MyGame::CurrencyCenter::RewardBox(currencies, "تبریک!\nجایزه را گرفتی", "دریافت",
                                                          CurrencyItems::BackgroundVIP);
     }
     GrantExtras();
-    co_return hasCurrencies || level > 0 || product > 0;
+    co_return hasCoins || level > 0 || product > 0;
 }
 
 Task<> GiftScript::GrantExtras()
