@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Velmorinta.Platform
 import Velmorinta.Play
+import Velmorinta.Ui
 
 Letter {
     id: root
@@ -54,41 +55,47 @@ Letter {
         }
     }
 
-    MouseArea {
+    AnimationButtonView {
+        id: button
+
         anchors.fill: parent
         enabled: !root.blocked
-        cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        // The hint that a tap asks for has sounds of its own.
+        silent: true
         onClicked: root.Call()
-    }
-    Item {
-        id: tile
 
-        anchors.fill: parent
+        CustomButtonDragThreshold { button: button.area }
 
-        Picture {
+        Item {
+            id: tile
+
             anchors.fill: parent
-            source: "art/board/cell_" + (root.blocked ? "blocked" : root.boxes[root.look])
-        }
-        Label {
-            objectName: root.objectName + ".letter"
-            anchors { centerIn: parent; verticalCenterOffset: -root.height * (Display.rightToLeft ? 0.08 : 0.03) }
-            visible: root.showsLetter
-            text: root.type
-            size: root.width * 0.53
-            bold: true
-            color: root.textColor
-            outline: root.shadowColor
-        }
-        Picture {
-            id: coinMarker
 
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: root.showsLetter ? -root.height * 0.28 : -root.height * 0.03
-            anchors.horizontalCenterOffset: root.showsLetter ? -root.width * 0.28 : 0
-            width: root.width * (root.showsLetter ? 0.28 : 0.46)
-            height: width
-            visible: false
-            source: "art/currency/coin"
+            Picture {
+                anchors.fill: parent
+                source: "art/board/cell_" + (root.blocked ? "blocked" : root.boxes[root.look])
+            }
+            Label {
+                objectName: root.objectName + ".letter"
+                anchors { centerIn: parent; verticalCenterOffset: -root.height * (Display.rightToLeft ? 0.08 : 0.03) }
+                visible: root.showsLetter
+                text: root.type
+                size: root.width * 0.53
+                bold: true
+                color: root.textColor
+                outline: root.shadowColor
+            }
+            Picture {
+                id: coinMarker
+
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: root.showsLetter ? -root.height * 0.28 : -root.height * 0.03
+                anchors.horizontalCenterOffset: root.showsLetter ? -root.width * 0.28 : 0
+                width: root.width * (root.showsLetter ? 0.28 : 0.46)
+                height: width
+                visible: false
+                source: "art/currency/coin"
+            }
         }
     }
     ChestMarker {
