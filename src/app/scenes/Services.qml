@@ -19,7 +19,6 @@ Scene {
     GameSettingsView { id: settings }
     NativeBannersView { parent: settings.setting }
     GameSocialView {}
-    GameProgressManager {}
     PiggyBankView { z: 62 }
     GameOfferManagerView { z: 63 }
 }
