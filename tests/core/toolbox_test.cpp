@@ -74,6 +74,18 @@ TEST(Toolbox, GivesPersianDigitsAsALabelDrawsThemAndLeavesACodeAsTyped)
     }
 }
 
+TEST(Toolbox, WritesACountBeforeItsGoal)
+{
+    const std::tuple<qint64, qint64, const char*> cases[] = {
+        {0, 3, "۰ از ۳"},
+        {11, 14, "۱۱ از ۱۴"},
+        {25, 30, "۲۵ از ۳۰"},
+        {5'000'000'000, 6'000'000'000, "۵۰۰۰۰۰۰۰۰۰ از ۶۰۰۰۰۰۰۰۰۰"},
+    };
+    for (const auto& [count, goal, shown] : cases)
+        EXPECT_EQ(PersianNumberUtility::ToPersianDigits(CountText(count, goal)), shown) << count << " of " << goal;
+}
+
 TEST(Toolbox, ComparesVersions)
 {
     using enum VersionType;

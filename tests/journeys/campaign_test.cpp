@@ -56,14 +56,14 @@ TEST(CampaignJourney, TheFifthWinFillsTheKeyBarAndItsChestIsTakenOnce)
     StartInLevel(player, 5);
     WinAndReturn(player);
     EXPECT_EQ(player.TextOf("level.play"), "مرحله 5");
-    EXPECT_EQ(player.TextOf("level.pieces"), "6/4");
-    EXPECT_EQ(player.TextOf("level.keys"), "4/5");
+    EXPECT_EQ(player.TextOf("level.pieces"), "4 از 6");
+    EXPECT_EQ(player.TextOf("level.keys"), "4 از 5");
     EXPECT_FALSE(player.CanTap("level.chest"));
 
     SettleMenu(player);
     EXPECT_EQ(player.TextOf("level.play"), "مرحله 6");
-    EXPECT_EQ(player.TextOf("level.pieces"), "6/5");
-    EXPECT_EQ(player.TextOf("level.keys"), "5/5");
+    EXPECT_EQ(player.TextOf("level.pieces"), "5 از 6");
+    EXPECT_EQ(player.TextOf("level.keys"), "5 از 5");
 
     player.Tap("level.chest");
     player.Until("keyChest.box.1");
@@ -72,14 +72,14 @@ TEST(CampaignJourney, TheFifthWinFillsTheKeyBarAndItsChestIsTakenOnce)
     player.Tap("keyChest.close");
     player.UntilGone("keyChest");
     EXPECT_EQ(player.Get("KeyBar"), 2);
-    EXPECT_EQ(player.TextOf("level.keys"), "0/5");
+    EXPECT_EQ(player.TextOf("level.keys"), "0 از 5");
     EXPECT_FALSE(player.Sees("level.chest.ready"));
 
     player.Restart();
     player.Launch();
     SettleMenu(player);
     OpenLevelPage(player);
-    EXPECT_EQ(player.TextOf("level.keys"), "0/5");
+    EXPECT_EQ(player.TextOf("level.keys"), "0 از 5");
     player.Tap("level.chest");
     player.UntilText("مرحله 10 را تمام کنید!");
 }
@@ -186,7 +186,7 @@ TEST(CampaignJourney, AFinishedChapterGivesItsPictureAChestATalkAndATale)
     SettleMenu(player);
     EXPECT_EQ(Wealth(player), before + shown + 50);
     EXPECT_EQ(player.Get("story_samovar"), 1000);
-    EXPECT_EQ(player.TextOf("level.pieces"), "8/0");
+    EXPECT_EQ(player.TextOf("level.pieces"), "0 از 8");
 
     player.Tap("level.story");
     player.Tap("story.like");

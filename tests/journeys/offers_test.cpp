@@ -91,7 +91,7 @@ TEST(OffersJourney, TheFridayOfferSellsOnceAWeek)
     PutAtLevel(player, 12);
     player.Launch();
     player.Until("offer");
-    EXPECT_EQ(player.TextOf("offer.counter"), "1/0");
+    EXPECT_EQ(player.TextOf("offer.counter"), "0 از 1");
     Buy(player, "offer.buy");
     EXPECT_EQ(player.Get("GAME_OFFER_PAYS_Friday"), 1);
     EXPECT_EQ(player.Get("Coins"), 1450);

@@ -239,7 +239,7 @@ TEST(LadderJourney, ThreeWinsFillTheFirstStageWhoseChestPaysOnce)
     EXPECT_EQ(player.GetRecord("GameWinner")["Reward"], 0) << "quitting now would pay it again";
     player.UntilText("جایزه شروع\nدریافت شد");
     TakeReward(player);
-    player.UntilText("3/0");
+    player.UntilText("0 از 3");
     EXPECT_EQ(player.Get("Coins"), coins + 50);
     EXPECT_EQ(CountEvents(player, "REWARD_STAGE_BEGIN"), 1);
 }

@@ -41,14 +41,14 @@ TEST_F(SmallWidgetsTest, ABarFillsAndBurstsOnlyWhenItRunsFull)
 {
     auto* bar = Show<ProgressBar>("ProgressBarView { property int bursts; onFilledUp: ++bursts }");
     Await(bar->SetLinear(3, 7, 20, true, false));
-    EXPECT_EQ(bar->Progress(), "20/7");
+    EXPECT_EQ(bar->Progress(), "7 از 20");
     bar->SetLinear(3, 20, 20, true, true);
     EXPECT_EQ(bar->Bar(), 1);
 
     const Task<> fill = bar->SetLinear(3, 100, 100, true, false);
     Wait(400ms);
     EXPECT_NEAR(bar->Bar(), 0.5, 0.05);
-    EXPECT_EQ(bar->Progress(), "100/10");
+    EXPECT_EQ(bar->Progress(), "10 از 100");
     Await(fill);
     EXPECT_EQ(bar->property("bursts"), 1);
 }
@@ -69,7 +69,7 @@ TEST_F(SmallWidgetsTest, TheWorldBarCountsDown)
     auto* bar = Show<ProgressBar3D>("ProgressBar3DView {}");
     Wait(2.5s);
     EXPECT_NEAR(bar->Bar() * 600, 350 - 20, 3);
-    EXPECT_EQ(bar->Progress(), "6/4");
+    EXPECT_EQ(bar->Progress(), "4 از 6");
 }
 
 TEST_F(SmallWidgetsTest, ASpriteButtonThatIsNotInteractableGreysAndRefuses)

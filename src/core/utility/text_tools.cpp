@@ -52,6 +52,11 @@ QString NumberFormatter(int number)
     return QString::asprintf("%.2d", number);
 }
 
+QString CountText(qint64 count, qint64 goal)
+{
+    return QString("%1 از %2").arg(count).arg(goal);
+}
+
 qint64 GetToman(qint64 rials)
 {
     return std::max<qint64>(rials, 0) / 10;

@@ -21,6 +21,9 @@ QString GetStrings(QString text);
 QString FormatNumberWithCommas(qint64 number);
 /// At least two digits.
 QString NumberFormatter(int number);
+/// "3 از 8", the one form of a count towards a goal: the count comes first, as a Persian reader takes it, and no
+/// "/" that would read as a fraction or a decimal mark.
+QString CountText(qint64 count, qint64 goal);
 qint64 GetToman(qint64 rials);
 
 QByteArray GetBytes(const QString& text);

@@ -4,6 +4,7 @@
 #include "core/server/server_events.h"
 #include "core/time/game_time.h"
 #include "core/timers/countdown_text.h"
+#include "core/utility/text_tools.h"
 #include "meta/menu/menu_manager.h"
 #include "meta/notifications/notification_call.h"
 #include "meta/settings/game_settings.h"
@@ -65,7 +66,7 @@ void GameDailyBonus::Setup()
     for (int day = week.Start; day <= week.End; ++day)
         cells.append(QVariant::fromValue(CellOf(day, today)));
     SetDays(cells);
-    SetDayNumber(QString("%1 از %2").arg(today).arg(bonus_.Size()));
+    SetDayNumber(Game::Utility::CountText(today, bonus_.Size()));
 
     MessageManager::OpenPanel(Panel());
     MenuManager::PlayMenuTop("Hide");

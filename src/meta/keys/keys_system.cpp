@@ -1,6 +1,7 @@
 #include "meta/keys/keys_system.h"
 
 #include "core/hub/game_center.h"
+#include "core/utility/text_tools.h"
 #include "platform/device/log.h"
 #include "play/campaign/level_script.h"
 #include "play/campaign/win_flags.h"
@@ -42,7 +43,7 @@ Task<> KeysSystem::PickupKey(int number)
 void KeysSystem::ShowCount(int keys)
 {
     SetBarSize(amount_.Max());
-    SetNumber(QString("%1/%2").arg(keys).arg(amount_.Max()));
+    SetNumber(Game::Utility::CountText(keys, amount_.Max()));
 }
 
 Task<> KeysSystem::CollectKey()

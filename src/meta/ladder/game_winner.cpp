@@ -2,6 +2,7 @@
 
 #include "core/hub/game_center.h"
 #include "core/time/game_time.h"
+#include "core/utility/text_tools.h"
 #include "meta/menu/panel_waits.h"
 #include "platform/data/resources.h"
 #include "play/campaign/level_script.h"
@@ -149,7 +150,7 @@ void GameWinner::WinnerUpdate()
 
     Bar()->SetValue(static_cast<double>(challenge_.Current), static_cast<double>(challenge_.Max));
     Bar()->SetProgress(challenge_.Current < challenge_.Max
-                           ? QString("%1/%2").arg(challenge_.Max).arg(challenge_.Current)
+                           ? Game::Utility::CountText(challenge_.Current, challenge_.Max)
                            : QString("آفرین بردی!"));
     SetLevel(QString("سطح\n<size=70>%1</size>").arg(challenge_.Id));
     SetHourTime(winnerTimerUnlock_);

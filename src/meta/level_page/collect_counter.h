@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QString>
+#include "core/utility/text_tools.h"
 
 /// The pieces of a chapter's picture.
 struct CollectCounter {
     int Current = 0;
     int Max = 0;
 
-    /// Counts up to `Max` at most, and gives the label: "7/20", or "20/7" with `invert`.
-    QString Add(int number, bool invert = false)
+    /// Counts up to `Max` at most, and gives the label: "7 از 20".
+    QString Add(int number)
     {
         Current = std::min(Current + number, Max);
-        return QString(invert ? "%2/%1" : "%1/%2").arg(Current).arg(Max);
+        return Game::Utility::CountText(Current, Max);
     }
 
     bool Done() const { return Current >= Max; }

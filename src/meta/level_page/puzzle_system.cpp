@@ -48,7 +48,7 @@ void PuzzleSystem::PickupPuzzle(int number)
 {
     collects_ = CountPieces(LevelScript::Get(), number > 0 || WinFlags::VictoryLevel);
     SetBar(collects_.Fill());
-    SetNumber(collects_.Add(number, true));
+    SetNumber(collects_.Add(number));
     SetPieceCount(collects_.Max);
     SetPieces(collects_.Current);
     FillTo(collects_.Fill(), 1);

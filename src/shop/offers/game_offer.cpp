@@ -57,7 +57,7 @@ void GameOffer::Setup()
 
     const int limit = Pack.Settings.MultipleUse;
     SetCanPay(!IsClosed() && OfferProducts::GetMultipleUse(Pack));
-    SetPayCounter(limit > 0 ? QString("%1/%2").arg(limit).arg(OfferProducts::GetPaysNumber(Pack)) : QString());
+    SetPayCounter(limit > 0 ? Game::Utility::CountText(OfferProducts::GetPaysNumber(Pack), limit) : QString());
     if (!Pack.Active)
         OnDisplay(false);
 }

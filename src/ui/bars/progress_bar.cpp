@@ -1,6 +1,7 @@
 #include "ui/bars/progress_bar.h"
 
 #include "core/hub/game_center.h"
+#include "core/utility/text_tools.h"
 #include "platform/audio/audio_channel.h"
 
 namespace Game::UI {
@@ -14,12 +15,6 @@ double StepTowards(double value, double target, double perSecond)
 {
     const double reach = perSecond * Platform::FrameClock::FrameTime().count();
     return value + std::clamp(target - value, -reach, reach);
-}
-
-/// The goal comes first, which is how it reads from the right.
-QString CountText(qint64 count, qint64 max)
-{
-    return QString("%1/%2").arg(max).arg(count);
 }
 
 QString PercentText(double share)
@@ -45,14 +40,14 @@ Task<> ProgressBar::SetLinear(qint64 level, qint64 current, qint64 max, bool res
         auto show = [this, current, max, count = 0.0](double bar) mutable {
             count = StepTowards(count, static_cast<double>(current), CountsPerSecond);
             SetBar(bar);
-            SetProgress(CountText(static_cast<qint64>(count), max));
+            SetProgress(Utility::CountText(static_cast<qint64>(count), max));
         };
         co_await Approach([this] { return Bar(); }, target, LinearPace(), show);
         if (current >= max)
             emit filledUp();
     }
     SetBar(target);
-    SetProgress(CountText(current, max));
+    SetProgress(Utility::CountText(current, max));
 }
 
 Task<> ProgressBar::SetFilled(QString name, qint64 current, qint64 max)

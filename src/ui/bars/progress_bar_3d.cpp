@@ -1,5 +1,6 @@
 #include "ui/bars/progress_bar_3d.h"
 
+#include "core/utility/text_tools.h"
 #include "ui/tweens/motion.h"
 
 namespace Game::UI {
@@ -12,7 +13,7 @@ constexpr Seconds Countdown = 6s;
 void ProgressBar3D::SetLinear(double current, double max)
 {
     SetValue(current, max);
-    SetProgress(QString("%1/%2").arg(std::llrint(max)).arg(std::llrint(std::ceil(std::max(current, 0.0)))));
+    SetProgress(Utility::CountText(std::llrint(std::ceil(std::max(current, 0.0))), std::llrint(max)));
 }
 
 void ProgressBar3D::OnStart()
