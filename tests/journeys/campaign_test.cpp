@@ -303,7 +303,7 @@ TEST(CampaignJourney, TheRingsOfTheTutorialComeOnceEvenWhenItIsLeftByTheBackKey)
     player.Set("MenuTurorial", 1);
     player.Launch();
     player.Tap("tutorial.rings.next");
-    player.UntilText("امانتی عمو زیرزوست");
+    player.UntilText("کار عمو زیرزوست");
     player.Back();
     player.Wait(50ms);
 

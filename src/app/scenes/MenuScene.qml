@@ -110,7 +110,6 @@ Scene {
         z: 21
         menuTop: bar.animator
         gameStory: storyManager
-        storyTitle: antiquesScript.storyTitle
         onDialogsCompleted: sequenceId => gamePuzzle.OnDialogCollect(sequenceId)
     }
     LevelRewardView {

@@ -6,7 +6,6 @@ MenuManager {
     id: root
 
     required property StoryManager gameStory
-    property alias storyTitle: ringsTutorial.storyTitle
 
     signal dialogsCompleted(int sequenceId)
 
