@@ -278,7 +278,7 @@ TEST(CampaignJourney, TheAntiquesOpenAtTheNewestAndLeadFromTaleToTale)
 
     player.Tap("antiques.top");
     player.Until("antiques.soon");
-    EXPECT_TRUE(player.SeesText("مرحله 105 باز می‌شود"));
+    EXPECT_TRUE(player.SeesText("پس از مرحلهٔ 105 باز می‌شود"));
     for (int jump = 0; jump < 2; ++jump) {
         player.Wait(1s);
         player.Tap("antiques.down");

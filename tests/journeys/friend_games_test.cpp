@@ -26,7 +26,7 @@ void Answer(Player& player, const QString& text, const QString& button = "dialog
 void SendChallenge(Player& player, const QString& answer)
 {
     player.Tap("guess.build");
-    player.UntilText("سوال یا راهنمای معما را  وارد کنید...");
+    player.UntilText("سوال یا راهنمای معما را وارد کنید...");
     player.Tap("builder.name");
     player.Input("builder.name", "<b>Sara");
     player.Input("builder.reply", answer);

@@ -203,7 +203,7 @@ TEST(MenuJourney, NoLevelIsLoadedOnceTheCampaignIsComplete)
     Player player;
     StartAtMenu(player, 121);
     player.Tap("menu.continue");
-    player.UntilText("مراحل جدید درحال طراحی هستند");
+    player.UntilText("مراحل جدید در حال طراحی هستند");
     player.Tap("dialog.verify");
     player.Wait(3s);
     // The long address is cut to one line, as high as the sheet's first line in the same size.

@@ -204,7 +204,7 @@ TEST_F(WordGuessJourney, WhatTheServerRefusesIsExplainedAndCostsNothing)
     Configure({{"ActiveVersion", "soon"}});
     expectRefusal("menu.guess", "از سمت سرور مشکلی پیش آمده", "SERVER_CONNECT_ERROR");
     Configure({{"ActiveVersion", "1.1"}});
-    expectRefusal("menu.guess", "بروز کنید", "GAME_UPDATE");
+    expectRefusal("menu.guess", "به\u200Cروز کنید", "GAME_UPDATE");
     EXPECT_FALSE(player.Sees("page.guess"));
 
     Configure({{"Tips", 4}, {"TipsDialog", "news"}});

@@ -13,7 +13,7 @@ struct Dialogs {
     QString CodeTitle = "تایید ذخیره بازی";
     QString CodeText = "کد ارسال شده به ایمیل رو وارد کن";
     QString CodeSendButton = "تایید";
-    QString IncorrectCode = "کد رو اشتباه وارد کردی!\nکد ورود داخل Inbox یا Spam ممکنه رفته باشه!";
+    QString IncorrectCode = "کد رو اشتباه وارد کردی!\nممکن است کد به صندوق ورودی یا پوشهٔ هرزنامه رفته باشد!";
     QString Connected = "متصل به سرور";
     QString Desconnect = "ذخیره و بازیابی";
     QString InputText = "اینجا وارد کن...";

@@ -38,7 +38,7 @@ Task<> AskToUpdate(ModeGate gate, QString text)
 {
     ServerEvents::SendEvents(gate.Category, "GAME_UPDATE");
     if (co_await MessageManager::Confirm(
-            {.Farsi = true, .Title = gate.Title, .LightText = Escape(text), .Verify = "بروز کنید"}))
+            {.Farsi = true, .Title = gate.Title, .LightText = Escape(text), .Verify = "به\u200Cروز کنید"}))
         Game::GameApp::App::Open(Game::GameApp::RateType::App);
 }
 

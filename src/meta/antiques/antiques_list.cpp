@@ -8,7 +8,7 @@ void AntiquesList::Set(int id, const QString& title, const QString& icon, int un
     SetTitle(title);
     SetIcon(icon);
     SetLocked(unlockLevel >= 0);
-    SetLevel("مرحله " + QString::number(unlockLevel) + " باز می\u200Cشود");
+    SetLevel("پس از مرحلهٔ " + QString::number(unlockLevel) + " باز می\u200Cشود");
     SetStorySeason(QString("داستان فصل %1").arg(id));
 }
 

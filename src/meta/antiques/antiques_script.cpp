@@ -87,7 +87,7 @@ Task<> AntiquesScript::Setup()
         }
         co_await NextFrame();
     }
-    SoonList()->Soon("حکایت\u200Cهای نو به زودی از راه می\u200Cرسند.");
+    SoonList()->Soon("حکایت\u200Cهای نو به\u200Cزودی از راه می\u200Cرسند.");
 
     currentScroll_ = std::max(unlocked - 1.0, 0.0) / RowCount();
     emit scrollTo(currentScroll_);

@@ -23,8 +23,9 @@ QString RatingKey(int chapter)
 QString WhatComesNext(const LevelStore& campaign)
 {
     if (campaign.CompletedLevels())
-        return "بسیار خوشحالیم که تا اینجا همراهمون بودید\nبزودی با داستان\u200Cهای جذاب زوویر و عتیقه\u200Cهای "
-               "اسرارآمیزاش "
+        return "بسیار خوشحالیم که تا اینجا همراهمون بودید\nبه\u200Cزودی با داستان\u200Cهای جذاب زوویر و "
+               "عتیقه\u200Cهای "
+               "اسرارآمیزش "
                "برمی\u200Cگردیم.";
     return QString("%1 مرحله تا داستان جدید!").arg(campaign.MaxLevelsInChapter - campaign.Level + 1);
 }

@@ -154,7 +154,7 @@ void GameWinner::WinnerUpdate()
                            : QString("آفرین بردی!"));
     SetLevel(QString("سطح\n<size=70>%1</size>").arg(challenge_.Id));
     SetHourTime(winnerTimerUnlock_);
-    SetBeforeTimer(hasChest ? "<color=yellow>جـایزه</color>" : "آماده");
+    SetBeforeTimer(hasChest ? "<color=yellow>جایزه</color>" : "آماده");
     SetHasChest(hasChest);
     SetText(Sentence());
     ShowTip();
@@ -174,7 +174,7 @@ void GameWinner::ShowTip()
         SetTipsText("<color=green>یک</color> مرحله برنده شدی!");
         SetTextLevel("جایزه شروع");
     } else {
-        SetTipsText("اگر زمان تموم بشه مراحل طی شده رو از دست می\u200Cدی!");
+        SetTipsText("اگر زمان تموم بشه مراحل طی\u200Cشده رو از دست می\u200Cدی!");
         SetTextLevel(QString("جوایز سطح %1").arg(challenge_.Id));
     }
 }

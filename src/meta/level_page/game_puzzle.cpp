@@ -61,7 +61,8 @@ Task<> GamePuzzle::CheckPuzzle()
         LevelCollect();
     } else {
         SetLevel(campaign.Current);
-        ShowButton(QString("فصل XXXX\nبزودی آماده می\u200Cشه!").replace("XXXX", QString::number(campaign.Chapter)));
+        ShowButton(
+            QString("فصل XXXX\nبه\u200Cزودی آماده می\u200Cشه!").replace("XXXX", QString::number(campaign.Chapter)));
         if (WinFlags::PictureChests > 0)
             ResumePicture();
     }
@@ -103,7 +104,7 @@ Task<> GamePuzzle::LevelUnlock()
     co_await Delay(500ms);
     GameSound::PlaySFX(UnlockSound());
     const int level = LevelScript::Get().Current;
-    ShowButton(QString("مراحل XXXX به بعد درحال طراحی شدن هستند").replace("XXXX", QString::number(level)));
+    ShowButton(QString("مراحل XXXX به بعد در حال طراحی شدن هستند").replace("XXXX", QString::number(level)));
     emit unlocked();
 
     co_await Delay(200ms);
@@ -120,7 +121,7 @@ void GamePuzzle::ShowButton(const QString& completedLevel)
         Store::DeleteKey(CompletedVoiceKey);
         return;
     }
-    SetCompletedText("مراحل جدید بزودی...");
+    SetCompletedText("مراحل جدید به\u200Cزودی...");
     SetCompletedLevel(completedLevel);
     GameCompleted();
 }

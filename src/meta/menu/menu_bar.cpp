@@ -124,7 +124,7 @@ Task<> MenuBar::FinishLevels()
     const bool writes = co_await MessageManager::Confirm({
         .Farsi = true,
         .Title = "ادامه بازی",
-        .LightText = "مراحل جدید درحال طراحی هستند و بزودی منتشر می\u200Cشوند",
+        .LightText = "مراحل جدید در حال طراحی هستند و به\u200Cزودی منتشر می\u200Cشوند",
         .Verify = "تماس با ما",
         .Cancel = "فهرست مراحل",
         .Scale = 310,

@@ -74,7 +74,7 @@ void NotificationCall::DailyBonus()
 
 void NotificationCall::SpinnerTimer(int seconds)
 {
-    Send(Notice::Spinner, "🎲 گردونه شانس", "گردون شانس رو رایگان بچرخون", Seconds(seconds));
+    Send(Notice::Spinner, "🎲 گردونه شانس", "گردونهٔ شانس رو رایگان بچرخون", Seconds(seconds));
 }
 
 void NotificationCall::SpinnerTimerCancel()
@@ -84,8 +84,8 @@ void NotificationCall::SpinnerTimerCancel()
 
 void NotificationCall::PiggyBank()
 {
-    Send(Notice::PiggyDoubling, "قلک", "زمان دو برابری قلک درحال تموم شدنه!", 80min);
-    Send(Notice::PiggyLastDay, "قلک", "کمتر از 24 ساعت مهلت داری تا قلک رو پر کنی!", 48h);
+    Send(Notice::PiggyDoubling, "قلک", "زمان دو برابری قلک در حال تموم شدنه!", 80min);
+    Send(Notice::PiggyLastDay, "قلک", "کمتر از ۲۴ ساعت مهلت داری تا قلک رو پر کنی!", 48h);
 }
 
 void NotificationCall::DailyChallenge()
@@ -102,8 +102,8 @@ void NotificationCall::UpdateNotification(bool pause)
         Cancel(Notice::Update);
     } else if (GameCenter::Server && GameCenter::Server->ReadyUpdate()) {
         Send(Notice::Update, "نسخه جدید",
-             GameCenter::Server->ReadyNewLevels() ? "مراحل جدید ولمورینتا منتشر شده همین الان بروز کنید"
-                                                  : "نسخه جدید ولمورینتا منتشر شده همین الان بروز کنید",
+             GameCenter::Server->ReadyNewLevels() ? "مراحل جدید ولمورینتا منتشر شده همین الان به\u200Cروز کنید"
+                                                  : "نسخه جدید ولمورینتا منتشر شده همین الان به\u200Cروز کنید",
              48h + 1h * Random::Below(0, 6));
     }
 }

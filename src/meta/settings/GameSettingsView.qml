@@ -135,7 +135,6 @@ GameSettings {
                     objectName: "settings.version"
                     width: parent.width
                     text: root.version
-                    latinDigits: true
                     size: Theme.textTiny
                     color: Theme.inkSoft
                 }

@@ -89,7 +89,7 @@ void GameSettings::OnStart()
 
 Task<> GameSettings::Refresh()
 {
-    SetVersion("Version " + Platform::Device().AppVersion);
+    SetVersion((Game::Utility::PersianSupport() ? "نسخه " : "Version ") + Platform::Device().AppVersion);
     Setup();
     co_await Delay(100ms);
     RestartWheelCount();
@@ -172,9 +172,8 @@ Task<> GameSettings::RestartGameRun()
     Close();
     const bool isPersian = Game::Utility::PersianSupport();
     const bool restarts = co_await MessageManager::Confirm({
-        .Title = isPersian ? "بارگذاری مرحله" : "Restart",
-        .LightText = isPersian ? "آیا می\u200Cخواهید مرحله را پاک کرده سپس دوباره بازی کنید؟"
-                               : "Clear this level and play it again?",
+        .Title = isPersian ? "شروع دوبارهٔ مرحله" : "Restart",
+        .LightText = isPersian ? "می\u200Cخواهید مرحله را از نو شروع کنید؟" : "Clear this level and play it again?",
         .Verify = isPersian ? "تایید" : "Yes",
         .Cancel = isPersian ? "لغو" : "No",
         .Scale = 1000,

@@ -25,7 +25,7 @@ void GameShare::Setup()
 {
     NewShare.Logo = FileName;
     NewShare.Name = GameName;
-    NewShare.Subject = GameName + " برای دوستانت ارسال کن";
+    NewShare.Subject = GameName + " را برای دوستانت بفرست";
 }
 
 void GameShare::Update(const QString& text, const QString& url)

@@ -38,12 +38,12 @@ DialogBox FreeHintDialog(bool isWordGuess)
                 .Scale = 1200};
     return {.TOPIcon = CurrencyItems::Gift,
             .Title = "راهنمایی رایگان",
-            .LightText = isWordGuess ? "5 حـرف از کیبـورد را حـذف کـن!" : "یـک راهنمـای رایگان بگیـر!",
-            .DarkText = "تبلیـغ ببیـن",
+            .LightText = isWordGuess ? "5 حرف از کیبورد را حذف کن!" : "یک راهنمای رایگان بگیر!",
+            .DarkText = "تبلیغ ببین",
             .VerifyButtonType = BUTTON_TYPE::BLUE,
             .Verify = "تماشای تبلیـغ",
             .InfoLight = isWordGuess ? "پنج حرفی که در جواب نیستند از کیبورد حذف می\u200Cشوند"
-                                     : "یک حرف از پاسخ سوال انتخاب شده روشن می\u200Cشود",
+                                     : "یک حرف از پاسخ سوال انتخاب\u200Cشده روشن می\u200Cشود",
             .InfoDark = "ویژگی راهنما",
             .Scale = 1200};
 }
@@ -53,7 +53,7 @@ DialogBox OfferDialog(const Sprite& icon, const QString& title, const QString& g
     return {.TOPIcon = icon,
             .Title = title,
             .LightText = gift,
-            .DarkText = "ویدئـو ببیـن",
+            .DarkText = "ویدئو ببین",
             .VerifyButtonType = BUTTON_TYPE::BLUE,
             .Verify = "تماشای ویدئـو",
             .InfoLight = info,
@@ -137,7 +137,7 @@ Task<bool> Hints::TakeRings()
 Task<bool> Hints::TakeBoxLetter()
 {
     const DialogBox dialog =
-        OfferDialog(BoxIcon(), "صندوقـچه حـروف", "یـک صندوقـچه حـروف بگیر!",
+        OfferDialog(BoxIcon(), "صندوقـچه حـروف", "یک صندوقچه حروف بگیر!",
                     "این صندوقچه در یکی از سوالات قرار می\u200Cگیرد سپس پس از پاسخ به آن، باز می\u200Cشود");
     return MakeOffer(this, dialog, InThisMode("BOXLETTER_FREE"));
 }

@@ -39,7 +39,7 @@ std::optional<Row> Find(int id)
     static const std::map<int, Row> fixedRows{
         {1, {"بسته پایه", 24900, {.Coins = 1000, .Letter = 3, .Erase = 2}}},
         {2, {"بسته محبوب", 59900, {.Coins = 2500, .Letter = 5, .Erase = 3}}},
-        {3, {"بسته عمو\u200Cزیرزو", 134900, {.Coins = 5500, .Letter = 10, .Erase = 10, .Blast = 3, .Word = 2}}},
+        {3, {"بسته عمو زیرزو", 134900, {.Coins = 5500, .Letter = 10, .Erase = 10, .Blast = 3, .Word = 2}}},
         {4, {"بسته زوویر", 349900, {.Coins = 16000, .Letter = 15, .Erase = 15, .Blast = 10, .Word = 5}}},
         {5, {"بسته ولمورینتا", 549900, {.Coins = 30000, .Letter = 20, .Erase = 20, .Blast = 20, .Word = 20}}},
         {10, {"انگشتر نقره", 12900, {.Rings = 30}}},

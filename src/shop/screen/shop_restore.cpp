@@ -32,8 +32,9 @@ GameMessage::DialogBox NothingRestored(PurchasesStatus status)
                                    .Verify = "ادامـه",
                                    .Cancel = "بستـن"};
     if (status == PurchasesStatus::NO_MARKET) {
-        request.Text = "اپلیکیشن " + store +
-                       " برای بازیابی پیدا نشد.\nبرای بررسی بیشتر ادامه را بزنید.همچنین مارکت مورد نظر را نصب کنید";
+        request.Text =
+            "اپلیکیشن " + store +
+            " برای بازیابی پیدا نشد.\nبرای بررسی بیشتر ادامه را بزنید. همچنین مارکت مورد نظر را نصب کنید";
         request.Scale = 850;
     }
     return request;

@@ -75,8 +75,8 @@ void BuildGameFriends::Restart()
     SetQuestion({});
     SetReply({});
     TextCorrection(NameHolder(), "اسم چالش را وارد کنید...");
-    TextCorrection(QuestionHolder(), "سوال یا راهنمای معما را  وارد کنید...");
-    TextCorrection(ReplyHolder(), "معمای چالش را وارد کنید...");
+    TextCorrection(QuestionHolder(), "سوال یا راهنمای معما را وارد کنید...");
+    TextCorrection(ReplyHolder(), "جواب چالش را وارد کنید...");
 }
 
 void BuildGameFriends::BoxWrite()
@@ -85,7 +85,7 @@ void BuildGameFriends::BoxWrite()
     const QString warning = word.size() < ChallengeDraft::ShortestAnswer ? "!!" : "";
     SetBoxLetter(word);
     SetBuildNumber(word.isEmpty() ? QString()
-                                  : "جـواب " + QString::number(word.size()) + "حرفی می\u200Cباشد" + warning);
+                                  : "جواب " + QString::number(word.size()) + "حرفی می\u200Cباشد" + warning);
 }
 
 Task<> BuildGameFriends::Send()

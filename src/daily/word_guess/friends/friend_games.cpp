@@ -56,8 +56,9 @@ DialogBox RandomGameDialog(bool isFree, const Sprite& icon)
     DialogBox box{.Farsi = true,
                   .TOPIcon = icon,
                   .Title = "جستجوی بازی (آزمایشی)",
-                  .InfoLight = "در این بخش کاربران دیگه سوالاتی ساختن که می\u200Cتونی شما هم بازیشون کنی. "
-                               "جستجوی بازی نسخه آزمایشی است و بزودی قابلیت\u200Cهای جذابی بهش اضافه می\u200Cشه!",
+                  .InfoLight =
+                      "در این بخش کاربران دیگه سوالاتی ساختن که تو هم می\u200Cتونی بازی\u200Cشون کنی. "
+                      "جستجوی بازی نسخه آزمایشی است و به\u200Cزودی قابلیت\u200Cهای جذابی بهش اضافه می\u200Cشه!",
                   .InfoDark = "چالش جدید جستجوی بازی",
                   .Scale = 1400};
     if (isFree) {
@@ -101,7 +102,7 @@ Task<> DailyPasswordManager::PlayFriends()
         co_await MessageManager::Ask({.Farsi = true,
                                       .TOPIcon = FriendsIcon(),
                                       .Title = "بـازی با دوستـان",
-                                      .LightText = "کـد ورود را برای شـروع بـازی با دوستـان وارد کـنید",
+                                      .LightText = "کد ورود را برای شروع بازی با دوستان وارد کنید",
                                       .Verify = "ارسـال",
                                       .Scale = 1300,
                                       .Inputs = {.Title = "کد ورود را اینجا وارد کنید..."}});
@@ -230,7 +231,7 @@ Task<> DailyPasswordManager::AnnounceCreatedGame(QString code)
 {
     if (co_await MessageManager::Confirm({.Farsi = true,
                                           .Title = FriendsTitle,
-                                          .LightText = "بازی جدیـد به فهرسـت اضافه شـد!",
+                                          .LightText = "بازی جدید به فهرست اضافه شد!",
                                           .DarkText = "بازی جدید با کد " + Escape(code) + " ایجاد شد",
                                           .Verify = "دعـوت دوستـان",
                                           .Scale = 1100}))
@@ -262,8 +263,8 @@ Task<bool> DailyPasswordManager::UserReport(QString code, bool onlyplay)
 
     const std::optional reported = co_await ConnectFriends(InviteType::UserReport, {.Active = true, .Code = code});
     if (reported) {
-        ShowNotice(ReportTitle, "کاربر با کد " + Escape(reported->Code) + " گزارش شد و بزودی رسیدگی می\u200Cشه", {},
-                   920);
+        ShowNotice(ReportTitle,
+                   "کاربر با کد " + Escape(reported->Code) + " گزارش شد و به\u200Cزودی رسیدگی می\u200Cشه", {}, 920);
     } else {
         ShowNotice(ReportTitle, "خطایی پیش اومده!", "لطفا مجددا تلاش کنید");
         SendEvent("USER_REPOET_INVALID");
