@@ -127,6 +127,8 @@ TEST_F(PackerTest, NamesThePlaceOfEachFault)
         {Talk, "1", R"(1, "Event": 1)", "opening.json, line 1: Event 1 does not exist"},
         {Notices, "عتیقه\u200Cهای", "عتیقههای", R"(notices.json: "عتیقههای تازه از راه می)"},
         {Notices, "می\u200Cرسند", "می رسند", "needs the half-space of می\u200Cرسند"},
+        {Notices, "تازه", "بزودی", "needs the half-space of به\u200Cزودی"},
+        {Notices, "از راه می\u200Cرسند", "را بروز کنید", "needs the half-space of به\u200Cروز کنید"},
         {"game/BOOKSTORY/Story_1.txt", "time.", "time.\nبازیها", R"(Story_1.txt, line 2: "بازیها" needs)"},
     };
     for (const auto& [file, sound, faulty, finding] : cases) {

@@ -7,14 +7,25 @@ constexpr QChar HalfSpace = u'\u200C';
 
 /// Words that read as misprints when their half-space, written "+" here, is joined up or left as a space.
 constexpr const char* HalfSpacedWords[]{
-    "می+شود",   "می+شوند",    "می+شه",      "نمی+شود",   "نمی+شه",    "می+کند",    "می+کنید",     "می+کنی",
-    "می+دهد",   "می+دهید",    "می+دی",      "می+خواهید", "می+خوای",   "می+خوام",   "می+خواد",     "می+توانید",
-    "می+تونی",  "می+تونه",    "می+تونین",   "می+رسند",   "می+رسه",    "می+زنه",    "می+بره",      "می+خوره",
-    "می+گیرد",  "می+باشد",    "می+باشند",   "می+فته",    "نمی+مونن",  "نمی+دانم",  "بازی+ها",     "بازی+های",
-    "بچه+ها",   "عتیقه+ها",   "عتیقه+های",  "عتیقه+ی",   "جایزه+ها",  "جایزه+های", "جایزه+هات",   "خانواده+ی",
-    "گردونه+ی", "داستان+ها",  "داستان+های", "حکایت+ها",  "حکایت+های", "چالش+ها",   "چالش+های",    "فرصت+ها",
-    "کاوش+های", "ناگفته+های", "قابلیت+های", "جواب+ها",   "مرحله+ای",  "سکه+ای",    "هیجان+انگیز", "سه+شنبه",
-    "پنج+شنبه", "برمی+گردیم",
+    "می+شود",   "می+شوند",    "می+شه",      "نمی+شود",   "نمی+شه",    "می+کند",      "می+کنید",     "می+کنی",
+    "می+دهد",   "می+دهید",    "می+دی",      "می+خواهید", "می+خوای",   "می+خوام",     "می+خواد",     "می+توانید",
+    "می+تونی",  "می+تونه",    "می+تونین",   "می+رسند",   "می+رسه",    "می+زنه",      "می+بره",      "می+خوره",
+    "می+گیرد",  "می+باشد",    "می+باشند",   "می+فته",    "نمی+مونن",  "نمی+دانم",    "بازی+ها",     "بازی+های",
+    "بچه+ها",   "عتیقه+ها",   "عتیقه+های",  "عتیقه+ی",   "جایزه+ها",  "جایزه+های",   "جایزه+هات",   "خانواده+ی",
+    "گردونه+ی", "داستان+ها",  "داستان+های", "حکایت+ها",  "حکایت+های", "چالش+ها",     "چالش+های",    "فرصت+ها",
+    "کاوش+های", "ناگفته+های", "قابلیت+های", "جواب+ها",   "مرحله+ای",  "سکه+ای",      "هیجان+انگیز", "سه+شنبه",
+    "پنج+شنبه", "برمی+گردیم", "انتخاب+شده", "طی+شده",    "به+زودی",   "به+روز کنید", "به+روزرسانی",
+};
+
+/// Old spellings that drop the «ه» of «به» along with its half-space.
+constexpr struct {
+    const char* Wrong;
+    const char* Right;
+} OldSpellings[]{
+    {"بزودی", "به+زودی"},
+    {"بروز کنید", "به+روز کنید"},
+    {"بروز رسانی", "به+روزرسانی"},
+    {"بروزرسانی", "به+روزرسانی"},
 };
 
 struct Misprint {
@@ -31,6 +42,8 @@ const QList<Misprint>& Misprints()
             list.append({QString(right).remove(HalfSpace), right});
             list.append({QString(right).replace(HalfSpace, u' '), right});
         }
+        for (const auto& [wrong, right] : OldSpellings)
+            list.append({QString::fromUtf8(wrong), QString::fromUtf8(right).replace(u'+', HalfSpace)});
         return list;
     }();
     return misprints;
@@ -54,8 +67,8 @@ bool HoldsWord(const QString& text, const QString& word)
 
 void CheckText(Inspection& inspection, const QString& text, const QString& place)
 {
-    for (const auto& [wrong, right] : Misprints())
-        inspection.Require(!HoldsWord(text, wrong), place, "\"" + text + "\" needs the half-space of " + right);
+    for (const QString& right : MissingHalfSpaces(text))
+        inspection.Require(false, place, "\"" + text + "\" needs the half-space of " + right);
 }
 
 /// An answer is typed on a keyboard that has no half-space, so it is left out.
@@ -70,6 +83,15 @@ void CheckJson(Inspection& inspection, const Json& value, const QString& place)
 }
 
 } // namespace
+
+QStringList MissingHalfSpaces(const QString& text)
+{
+    QStringList rights;
+    for (const auto& [wrong, right] : Misprints())
+        if (HoldsWord(text, wrong))
+            rights.append(right);
+    return rights;
+}
 
 void CheckHalfSpaces(Inspection& inspection)
 {

@@ -39,5 +39,7 @@ void CheckStories(Inspection& inspection);
 void CheckDailyPools(Inspection& inspection);
 /// The Persian texts, but for answers, keep the half-spaces of the words that need one.
 void CheckHalfSpaces(Inspection& inspection);
+/// The words of `text` that are written without their half-space, each spelt as it should be.
+QStringList MissingHalfSpaces(const QString& text);
 
 } // namespace Packer
