@@ -253,4 +253,18 @@ TEST(MenuJourney, SettingsKeepTheMusicOffAndAllowOneRestart)
     EXPECT_TRUE(player.Sees("settings.restart")) << "the daily bonus brings it back";
 }
 
+TEST(MenuJourney, TheSettingsNameTheVersionAsTheCreditsDo)
+{
+    Player player;
+    StartAtMenu(player, 3);
+    player.Tap("menu.settings");
+    player.Until("settings.version");
+    const QString version = player.TextOf("settings.version");
+    player.Tap("settings.credits");
+    player.Until("credits.version");
+    const QString credits = player.TextOf("credits.version");
+    EXPECT_TRUE(credits.startsWith(version + "\n"))
+        << version.toStdString() << " against " << credits.toStdString();
+}
+
 } // namespace
