@@ -147,13 +147,13 @@ TEST(Challenge, ItsRowTellsHowFarItHasGot)
         bool IsOver;
     } cases[] = {
         {{}, "شروع نشده", "شـروع", false},
-        {started(30s), "شروع از 1 دقیقه پیش", "شـروع", false},
-        {started(1h), "شروع از 60 دقیقه پیش", "شـروع", false},
-        {started(24h), "شروع از 24 ساعت پیش", "شـروع", false},
-        {started(24h + 1s), "تمام شده", "اتمام زمان", true},
-        {{.IsClosed = true}, "ایجاد شده", "دعـوت", false},
-        {WonOn(Noon.AddDays(-4), 0, 1), "تمام شده", "برنـده", true},
-        {{.IsLost = true, .IsClosed = true, .Lost = 1}, "تمام شده", "باخـت", true},
+        {started(30s), "شروع از 1 دقیـقه پیـش", "شـروع", false},
+        {started(1h), "شروع از 60 دقیـقه پیـش", "شـروع", false},
+        {started(24h), "شروع از 24 ساعـت پیـش", "شـروع", false},
+        {started(24h + 1s), "تمـام شده", "اتمام زمان", true},
+        {{.IsClosed = true}, "ایـجاد شـده", "دعـوت", false},
+        {WonOn(Noon.AddDays(-4), 0, 1), "تمـام شده", "برنـده", true},
+        {{.IsLost = true, .IsClosed = true, .Lost = 1}, "تمـام شده", "باخـت", true},
     };
     for (const auto& [slot, state, action, isOver] : cases) {
         const ChallengeStatus status = ChallengeStatus::Of(slot, Noon);

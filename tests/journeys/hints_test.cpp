@@ -236,7 +236,7 @@ TEST(Hints, TheIdleHelpWaitsWhileAWindowCoversTheLevel)
     // Long enough for the hand and then the answer to come to a level in view.
     for (int second = 0; second < 120; ++second) {
         player.Wait(1s);
-        ASSERT_FALSE(player.SeesText("جواب معما")) << second;
+        ASSERT_FALSE(player.SeesText("جـواب معمـا")) << second;
     }
     player.Back();
     player.UntilGone("coinShop");

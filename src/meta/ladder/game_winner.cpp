@@ -154,7 +154,7 @@ void GameWinner::WinnerUpdate()
                            : QString("آفرین بردی!"));
     SetLevel(QString("سطح\n<size=70>%1</size>").arg(challenge_.Id));
     SetHourTime(winnerTimerUnlock_);
-    SetBeforeTimer(hasChest ? "<color=yellow>جایزه</color>" : "آماده");
+    SetBeforeTimer(hasChest ? "<color=yellow>جـایزه</color>" : "آماده");
     SetHasChest(hasChest);
     SetText(Sentence());
     ShowTip();

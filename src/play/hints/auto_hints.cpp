@@ -81,7 +81,7 @@ Task<bool> AutoHints::TellAnswer(int row)
         co_await WaitUntil(IsLevelInView);
         if (!IsSelected(row))
             co_return false;
-        MessageManager::Print(QString("جواب معما XXX می\u200Cشود!").replace("XXX", WordCross::Core->Reply(row)),
+        MessageManager::Print(QString("جـواب معمـا XXX می\u200Cشـود!").replace("XXX", WordCross::Core->Reply(row)),
                               5s);
         co_await Delay(15s);
     }

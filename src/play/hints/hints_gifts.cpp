@@ -38,8 +38,8 @@ DialogBox FreeHintDialog(bool isWordGuess)
                 .Scale = 1200};
     return {.TOPIcon = CurrencyItems::Gift,
             .Title = "راهنمایی رایگان",
-            .LightText = isWordGuess ? "5 حرف از کیبورد را حذف کن!" : "یک راهنمای رایگان بگیر!",
-            .DarkText = "تبلیغ ببین",
+            .LightText = isWordGuess ? "5 حـرف از کیبـورد را حـذف کـن!" : "یـک راهنمـای رایگان بگیـر!",
+            .DarkText = "تبلیـغ ببیـن",
             .VerifyButtonType = BUTTON_TYPE::BLUE,
             .Verify = "تماشای تبلیـغ",
             .InfoLight = isWordGuess ? "پنج حرفی که در جواب نیستند از کیبورد حذف می\u200Cشوند"
@@ -53,7 +53,7 @@ DialogBox OfferDialog(const Sprite& icon, const QString& title, const QString& g
     return {.TOPIcon = icon,
             .Title = title,
             .LightText = gift,
-            .DarkText = "ویدئو ببین",
+            .DarkText = "ویدئـو ببیـن",
             .VerifyButtonType = BUTTON_TYPE::BLUE,
             .Verify = "تماشای ویدئـو",
             .InfoLight = info,
@@ -137,7 +137,7 @@ Task<bool> Hints::TakeRings()
 Task<bool> Hints::TakeBoxLetter()
 {
     const DialogBox dialog =
-        OfferDialog(BoxIcon(), "صندوقـچه حـروف", "یک صندوقچه حروف بگیر!",
+        OfferDialog(BoxIcon(), "صندوقـچه حـروف", "یـک صندوقـچه حـروف بگیر!",
                     "این صندوقچه در یکی از سوالات قرار می\u200Cگیرد سپس پس از پاسخ به آن، باز می\u200Cشود");
     return MakeOffer(this, dialog, InThisMode("BOXLETTER_FREE"));
 }

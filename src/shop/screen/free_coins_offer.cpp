@@ -23,8 +23,8 @@ Task<> Offer()
     constexpr int Coins = GameCenter::VideoAdCoins;
     const DialogBox request{.TOPIcon = CurrencyItems::VideoAd,
                             .Title = "سکه رایگان",
-                            .LightText = QString("<color=yellow>%1</color> سکه رایگان بگیر!").arg(Coins),
-                            .DarkText = "تبلیغ ببین",
+                            .LightText = QString("<color=yellow>%1</color> سـکه رایگـان بگیـر!").arg(Coins),
+                            .DarkText = "تبلیـغ ببیـن",
                             .Verify = "دریافت سکه",
                             .Scale = 1100};
     if (!co_await MessageManager::Confirm(request))

@@ -16,9 +16,9 @@ QString GetText(QString typed)
 
 QString StartedText(std::chrono::seconds ago)
 {
-    const QString time = ago <= 1h ? QString::number(std::max<qint64>(ago / 1min, 1)) + " دقیقه "
-                                   : QString::number(ago / 1h) + " ساعت ";
-    return "شروع از " + time + "پیش";
+    const QString time = ago <= 1h ? QString::number(std::max<qint64>(ago / 1min, 1)) + " دقیـقه "
+                                   : QString::number(ago / 1h) + " ساعـت ";
+    return "شروع از " + time + "پیـش";
 }
 
 } // namespace
@@ -43,7 +43,7 @@ std::optional<QString> ChallengeDraft::Fault(const QString& keys) const
 
 ChallengeStatus ChallengeStatus::Of(const PasswordStore& slot, DateTime now)
 {
-    constexpr auto Ended = "تمام شده";
+    constexpr auto Ended = "تمـام شده";
 
     if (slot.Completed > 0 || slot.Lost > 0)
         return {.State = Ended, .Action = slot.IsLost ? "باخـت" : "برنـده", .IsOver = true, .IsLost = slot.IsLost};
@@ -53,7 +53,7 @@ ChallengeStatus ChallengeStatus::Of(const PasswordStore& slot, DateTime now)
     if (ago > TimeAllowed)
         return {.State = Ended, .Action = "اتمام زمان", .IsOver = true};
     if (slot.IsClosed)
-        return {.State = "ایجاد شده", .Action = "دعـوت", .OnlyShare = true};
+        return {.State = "ایـجاد شـده", .Action = "دعـوت", .OnlyShare = true};
     return {.State = slot.BeginGame.isEmpty() ? "شروع نشده" : StartedText(ago), .Action = "شـروع"};
 }
 

@@ -102,7 +102,7 @@ Task<> DailyPasswordManager::PlayFriends()
         co_await MessageManager::Ask({.Farsi = true,
                                       .TOPIcon = FriendsIcon(),
                                       .Title = "بـازی با دوستـان",
-                                      .LightText = "کد ورود را برای شروع بازی با دوستان وارد کنید",
+                                      .LightText = "کـد ورود را برای شـروع بـازی با دوستـان وارد کـنید",
                                       .Verify = "ارسـال",
                                       .Scale = 1300,
                                       .Inputs = {.Title = "کد ورود را اینجا وارد کنید..."}});
@@ -231,7 +231,7 @@ Task<> DailyPasswordManager::AnnounceCreatedGame(QString code)
 {
     if (co_await MessageManager::Confirm({.Farsi = true,
                                           .Title = FriendsTitle,
-                                          .LightText = "بازی جدید به فهرست اضافه شد!",
+                                          .LightText = "بازی جدیـد به فهرسـت اضافه شـد!",
                                           .DarkText = "بازی جدید با کد " + Escape(code) + " ایجاد شد",
                                           .Verify = "دعـوت دوستـان",
                                           .Scale = 1100}))

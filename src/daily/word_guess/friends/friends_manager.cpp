@@ -74,7 +74,7 @@ Task<> FriendsManager::OnDelete(QString name, QString code)
     const InputBox answer =
         co_await MessageManager::Ask({.Farsi = true,
                                       .Title = "تایید حذف",
-                                      .LightText = "این چالش از فهرست حذف شود؟",
+                                      .LightText = "این چالـش از فهرست حذف شود؟",
                                       .DarkText = QString("چالش %1 با کد %2").arg(Escape(name), Escape(code)),
                                       .Verify = "نـه",
                                       .Cancel = "حـذف",

@@ -108,7 +108,7 @@ Task<> DailyPasswordGameplay::SubmitPassword()
     const QString guess = row->Typed();
     const auto earlier = std::span(GameBoard::Core->Rows()).first(CurrnentRow);
     if (std::ranges::count(earlier, NormaliseReply(guess), &BlockLetter::Word) > 0) {
-        MessageManager::Print("این کلمه قبلا پیدا شده!", 2s);
+        MessageManager::Print("این کلمـه قبلا پیـدا شده!", 2s);
         SendEvent("LEVEL_SUBMIT_ALLREADY", CurrnentRow);
     } else if (guess == dayPassword_ || WordList::Contains(guess)) {
         DisplaySubmit(false);
@@ -120,7 +120,7 @@ Task<> DailyPasswordGameplay::SubmitPassword()
 
 Task<> DailyPasswordGameplay::RefuseUnknownWord()
 {
-    MessageManager::Print("این کلمه در لغات بازی موجود نیست!", 2s);
+    MessageManager::Print("این کلمـه در لغـات بـازی موجود نیست!", 2s);
     GameBoard::Core->BlockWrong(CurrnentRow);
     co_await Delay(200ms);
     SendEvent("LEVEL_SUBMIT_WORD_NOFOUND", CurrnentRow);

@@ -17,7 +17,7 @@ Task<std::optional<GameServer>> Get()
     return PassGate<GameServer>({.Category = GA_EventType::DailyPassword,
                                  .Title = "بـازی چـالش",
                                  .ClosedTitle = "چالش روزانه",
-                                 .OfflineText = "برای ورود به بازی چالش به اینترنت متصل شوید",
+                                 .OfflineText = "برای ورود به بـازی چـالش به اینترنت متصل شوید",
                                  .TipsKey = "DailyPasswordTips",
                                  .TipsDelay = 2s},
                                 GetServer("dailypassword.json"));

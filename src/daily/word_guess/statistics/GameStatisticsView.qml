@@ -37,10 +37,10 @@ GameStatistics {
                     columns: 2
                     spacing: 24
 
-                    StatisticsList { objectName: "stats.best"; name: "بهترین برد"; number: root.bestStreak; picture: "art/rewards/trophy" }
-                    StatisticsList { objectName: "stats.streak"; name: "برد پی‌درپی"; number: root.victoryStreak; picture: "art/rewards/star" }
-                    StatisticsList { objectName: "stats.rate"; name: "نرخ پیروزی"; number: root.winRate; picture: "art/rewards/medal" }
-                    StatisticsList { objectName: "stats.finished"; name: "تمام شده"; number: root.completed; picture: "art/menu/word_guess" }
+                    StatisticsList { objectName: "stats.best"; name: "بهترین بـرد"; number: root.bestStreak; picture: "art/rewards/trophy" }
+                    StatisticsList { objectName: "stats.streak"; name: "بـرد پی‌درپی"; number: root.victoryStreak; picture: "art/rewards/star" }
+                    StatisticsList { objectName: "stats.rate"; name: "نـرخ پیروزی"; number: root.winRate; picture: "art/rewards/medal" }
+                    StatisticsList { objectName: "stats.finished"; name: "تمـام شده"; number: root.completed; picture: "art/menu/word_guess" }
                 }
                 Label {
                     width: parent.width
