@@ -11,7 +11,18 @@ using namespace Platform;
 constexpr auto Windmill = "PUZZLE/VIDEO/video_windmill";
 /// In the clip: one every 1/15 s from 0.012 s on, the last ending at 4.011667 s.
 constexpr int Pictures = 60;
+constexpr Seconds FirstPicture = 0.012s;
+constexpr Seconds Length = 4.011667s;
 constexpr Seconds Frame = 1s / 60.0;
+
+/// How many pictures are due by `played`, counted over every time through.
+qsizetype DueBy(Seconds played)
+{
+    const auto passes = static_cast<qsizetype>(played / Length);
+    const Seconds into = played - passes * Length;
+    const auto inPass = into < FirstPicture ? 0 : static_cast<qsizetype>((into - FirstPicture) * 15 / 1s) + 1;
+    return passes * Pictures + std::min<qsizetype>(inPass, Pictures);
+}
 
 class ClipTest : public SandboxTest {
 protected:
@@ -39,19 +50,21 @@ protected:
 TEST_F(ClipTest, ShowsEachPictureWhenTheClockReachesItAndStartsOverAtTheEnd)
 {
     Clip.Play(Windmill, false);
-    for (Seconds played{}; played < 4.05s; played += Frame)
+    // Three times through and into the fourth, the decoder running ahead halfway through each.
+    const auto framesInPass = static_cast<int>(Length / Frame) + 1;
+    for (int frame = 1; frame <= 3 * framesInPass; ++frame) {
+        if (frame % framesInPass == framesInPass / 2)
+            LetDecode(500ms);
         Step();
-    ASSERT_EQ(Seen.size(), Pictures + 1);
+        ASSERT_EQ(Seen.size(), DueBy(frame * Frame)) << "frame " << frame;
+    }
+    ASSERT_EQ(Seen.size(), 3 * Pictures + 1);
     EXPECT_NE(Seen[Pictures - 1], Seen[0]);
-    EXPECT_EQ(Seen[Pictures], Seen[0]);
-
-    // At 4.25 s the fourth picture of the second time through is due, whatever has come.
-    LetDecode(500ms);
-    for (int frame = 0; frame < 12; ++frame)
-        Step();
-    ASSERT_EQ(Seen.size(), Pictures + 4);
-    for (int picture = 1; picture < 4; ++picture)
+    for (int picture = 0; picture < Pictures; ++picture) {
         EXPECT_EQ(Seen[Pictures + picture], Seen[picture]) << picture;
+        EXPECT_EQ(Seen[2 * Pictures + picture], Seen[picture]) << picture;
+    }
+    EXPECT_EQ(Seen[3 * Pictures], Seen[0]);
 
     Clip.Stop();
     const QImage last = Seen.back();

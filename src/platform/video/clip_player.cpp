@@ -48,6 +48,14 @@ ClipPlayer::ClipPlayer(QString key, QObject* parent)
 {
     player_->setVideoSink(sink_.get());
     connect(sink_.get(), &QVideoSink::videoFrameChanged, this, &ClipPlayer::Take);
+    // At once, and not at the next frame, so that a stepped clock that waits at the end of a pass gets its picture.
+    connect(
+        player_.get(), &QMediaPlayer::mediaStatusChanged, this,
+        [this] {
+            if (player_->mediaStatus() == QMediaPlayer::EndOfMedia && IsPlaying())
+                StartOver();
+        },
+        Qt::QueuedConnection);
     connect(player_.get(), &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString& text) { Log::Warning("The clip " + clip_ + ": " + text); });
     players.insert(this);
@@ -96,8 +104,10 @@ bool ClipPlayer::IsAnyBehind()
 bool ClipPlayer::IsBehind() const
 {
     const QMediaPlayer::MediaStatus status = player_->mediaStatus();
+    // An ended clip starts over as soon as it is told, and its first picture comes.
     const bool isComing = status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::LoadedMedia ||
-                          status == QMediaPlayer::BufferingMedia || status == QMediaPlayer::BufferedMedia;
+                          status == QMediaPlayer::BufferingMedia || status == QMediaPlayer::BufferedMedia ||
+                          status == QMediaPlayer::EndOfMedia;
     return IsPlaying() && !isHeld_ && isComing && player_->error() == QMediaPlayer::NoError &&
            (shots_.empty() || shots_.back().End <= played_);
 }
@@ -108,15 +118,19 @@ Task<> ClipPlayer::Follow()
         const Seconds before = FrameClock::GameTime();
         co_await NextFrame();
         played_ += FrameClock::GameTime() - before;
-        if (player_->mediaStatus() == QMediaPlayer::EndOfMedia) {
-            // Going back to the start of an ended clip shows nothing, but a stop and a new start do.
-            player_->stop();
-            player_->play();
-            isHeld_ = false;
-        }
+        if (player_->mediaStatus() == QMediaPlayer::EndOfMedia)
+            StartOver();
         Pace();
         Show();
     }
+}
+
+void ClipPlayer::StartOver()
+{
+    // Going back to the start of an ended clip shows nothing, but a stop and a new start do.
+    player_->stop();
+    player_->play();
+    isHeld_ = false;
 }
 
 void ClipPlayer::Take(const QVideoFrame& frame)

@@ -51,6 +51,7 @@ private:
     };
 
     Task<> Follow();
+    void StartOver();
     void Take(const QVideoFrame& frame);
     void Show();
     void Pace();
