@@ -39,16 +39,24 @@ TEST_F(Requests, TakeNoPlainReplyLargerThanAnyRealFile)
 {
     constexpr qsizetype Small = 1 << 20;
     constexpr qsizetype Large = 9 << 20;
-    const std::tuple<qsizetype, QString (*)(const QString&, const QString&), int> cases[] = {
-        {Small, Settings::HttpUrl, 200},
-        {Large, Settings::HttpUrl, 0},
-        {Large, Settings::HttpsUrl, 200},
+    const struct {
+        qsizetype Pad;
+        QString (*Address)(const QString&, const QString&);
+        bool IsPacked;
+        int Status;
+    } cases[] = {
+        {Small, Settings::HttpUrl, false, 200},
+        {Large, Settings::HttpUrl, false, 0},
+        {Large, Settings::HttpsUrl, false, 200},
+        // A few kilobytes on the wire, and past the limit once unpacked.
+        {Small, Settings::HttpUrl, true, 200},
+        {Large, Settings::HttpUrl, true, 0},
     };
-    for (const auto& [pad, address, status] : cases) {
-        Box.Server().Switch("fault", {{"path", TimePath}, {"mode", "none"}, {"pad", pad}});
+    for (const auto& [pad, address, isPacked, status] : cases) {
+        Box.Server().Switch("fault", {{"path", TimePath}, {"mode", "none"}, {"pad", pad}, {"gzip", isPacked}});
         const Http::Response response = Await(Http::Send({.Url = address("Time", TimePath)}), 10s);
-        EXPECT_EQ(response.Status, status) << pad;
-        EXPECT_EQ(response.Body.size() > pad, status == 200) << pad;
+        EXPECT_EQ(response.Status, status) << pad << ' ' << isPacked;
+        EXPECT_EQ(response.Body.size() > pad, status == 200) << pad << ' ' << isPacked;
     }
 }
 

@@ -30,6 +30,8 @@ struct Reply {
     int Status = 200;
     std::string Body;
     std::string ContentType = "text/plain; charset=utf-8";
+    /// Empty: as it is.
+    std::string ContentEncoding;
     std::string Location;
 
     static Reply Text(std::string text);

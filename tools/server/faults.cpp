@@ -28,6 +28,7 @@ Fault ReadFault(const Json& value)
     fault.Path = value.value("path", "");
     fault.Mirror = value.value("mirror", "");
     fault.Pad = value.value("pad", size_t{0});
+    fault.Gzip = value.value("gzip", false);
     if (!fault.Mirror.empty() && fault.Mirror != "A" && fault.Mirror != "B")
         throw std::invalid_argument("the mirror must be A or B");
     return fault;

@@ -21,6 +21,8 @@ struct Fault {
     Json Patch;
     /// Spaces after the answer, to make it larger than any real file.
     size_t Pad = 0;
+    /// Sent packed with gzip, so that it is small on the wire and large once unpacked.
+    bool Gzip = false;
 };
 
 /// The same document with every value of another type.
@@ -32,7 +34,8 @@ public:
     /// - "fault": {"path", "mirror", "mode"}, where mode is "fail", "hang", "rubbish", "empty", "none",
     ///   "cut" (half of the real answer), "mistype" (the real answer with values of the wrong types),
     ///   "reply" with a "body" and perhaps a "status", or "patch" with a "body" to merge into the JSON answer.
-    ///   Any of them may add a "pad" of that many spaces to the answer. null lifts every fault.
+    ///   Any of them may add a "pad" of that many spaces to the answer, and "gzip": true sends it packed.
+    ///   null lifts every fault.
     /// - "profileError": the error code that every cloud save gets; 0 for none.
     /// Throws std::invalid_argument for an unknown switch or a bad value.
     void Switch(const std::string& name, const Json& value);

@@ -79,6 +79,8 @@ Listener::Listener(int port, const std::optional<Certificate>& certificate, cons
         response.set_content(reply.Body, reply.ContentType);
         if (!reply.Location.empty())
             response.set_header("Location", reply.Location);
+        if (!reply.ContentEncoding.empty())
+            response.set_header("Content-Encoding", reply.ContentEncoding);
     };
     server_->Get(".*", serve).Post(".*", serve);
     server_->new_task_queue = [] { return new ThreadPerConnection; };

@@ -4,12 +4,37 @@
 #include "server/listener.h"
 #include "server/router.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <list>
 #include <mutex>
 
 using namespace Server;
+
+namespace {
+
+std::string Gzip(const std::string& text)
+{
+    constexpr int GzipWindow = 15 + 16;
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GzipWindow, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("cannot start gzip");
+    std::string packed(deflateBound(&stream, text.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    const int result = deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        throw std::runtime_error("cannot pack with gzip");
+    return packed;
+}
+
+} // namespace
 
 struct LocalServer::State {
     explicit State(const Options& options) : Game(options) {}
@@ -64,6 +89,12 @@ Reply LocalServer::State::Answer(const Request& request, const std::string& mirr
     if (fault.Pad > 0) {
         reply.Body.append(fault.Pad, ' ');
         // Sent as it is: compressing it would take longer than the test.
+        reply.ContentType = "application/octet-stream";
+    }
+    if (fault.Gzip) {
+        reply.Body = Gzip(reply.Body);
+        reply.ContentEncoding = "gzip";
+        // Which keeps the library from packing it once more.
         reply.ContentType = "application/octet-stream";
     }
     return reply;
