@@ -84,10 +84,12 @@ TEST(Series, AnUnfinishedFirstGameDoesNotCarryItsClockIntoTheNextDay)
 
 TEST(Series, AFinishedDayStaysClosedUntilTheNextAlsoOnANewInstallation)
 {
+    // Closed on 5 Mehr; a roll-over that the series already holds for 8 Mehr is not brought forward.
     const struct {
         bool IsWon;
-        int NextDay, Level;
-    } cases[] = {{false, 14030706, 2}, {false, 0, 2}, {true, 14030701, 3}, {true, 0, 3}};
+        int NextDay, Level, OpensAfterDays;
+    } cases[] = {{false, 14030706, 2, 1}, {false, 0, 2, 1},        {true, 14030701, 3, 1},
+                 {true, 0, 3, 1},         {false, 14030708, 2, 3}, {true, 14030708, 3, 3}};
 
     for (const auto& expected : cases) {
         PasswordStore series{.Level = 2, .NextDay = expected.NextDay, .BeginGame = Noon.ToString()};
@@ -96,11 +98,13 @@ TEST(Series, AFinishedDayStaysClosedUntilTheNextAlsoOnANewInstallation)
         else
             BookLoss(series, "فانوس");
         SeriesRules::CloseDay(series, 14030705);
-        SeriesRules::NextDay(series, Noon.AddHours(1), 3);
-        EXPECT_TRUE(series.IsClosed) << expected.IsWon << expected.NextDay;
-        SeriesRules::NextDay(series, Noon.AddDays(1), 3);
+        for (int day = 0; day < expected.OpensAfterDays; ++day) {
+            SeriesRules::NextDay(series, Noon.AddDays(day).AddHours(1), 3);
+            EXPECT_TRUE(series.IsClosed) << expected.IsWon << expected.NextDay << " day " << day;
+        }
+        SeriesRules::NextDay(series, Noon.AddDays(expected.OpensAfterDays), 3);
         EXPECT_FALSE(series.IsClosed) << expected.IsWon << expected.NextDay;
-        EXPECT_EQ(series.Level, expected.Level);
+        EXPECT_EQ(series.Level, expected.Level) << expected.IsWon << expected.NextDay;
     }
 }
 
