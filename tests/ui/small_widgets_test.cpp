@@ -129,6 +129,25 @@ TEST_F(SmallWidgetsTest, APressWhileTheButtonSpringsBackShrinksItAgain)
     EXPECT_NEAR(body->scale(), 0.95, 1e-6);
 }
 
+TEST_F(SmallWidgetsTest, ATapShorterThanThePressGrowsBackFromItsReleaseAndNeverShrinksAgain)
+{
+    QQuickItem* button = Show("Button {}");
+    const QQuickItem* body = button->childItems().at(1);
+    Point(Box, button, QEvent::MouseButtonPress);
+    Wait(40ms);
+    Point(Box, button, QEvent::MouseButtonRelease);
+
+    // The spring back may go past the rest and settle on it, but never below where it has already come.
+    double reached = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Wait(1s / 60.0);
+        const double scale = body->scale();
+        EXPECT_GE(scale, std::min(reached, 1.)) << "frame " << frame;
+        reached = std::max(reached, scale);
+    }
+    EXPECT_EQ(body->scale(), 1);
+}
+
 TEST_F(SmallWidgetsTest, AButtonThatIsDebuggedNamesItselfOnEachClick)
 {
     Show(R"(Button { objectName: "debugged"; isDebug: true })");
