@@ -134,7 +134,10 @@ TEST(FriendGames, AnotherPlayersTextArrivesWithoutDirectionControls)
     Player player({.Now = GuessDay});
     PutAtWordGuess(player);
     LaunchToHub(player);
-    const Json sent{{"Name", "\u202Eسارا\u2066<b>\u2069"}, {"Question", "\u202Bگل\u202C"}};
+    const Json sent{{"Code", "\u2067AB\u202ECD12\u202C\u2069"},
+                    {"Name", "\u202Eسارا\u2066<b>\u2069"},
+                    {"Question", "\u202Bگل\u202C"},
+                    {"Reply", "\u202Aآی\u202Dنه\u2068"}};
     player.World("fault", {{"path", "playgame.php"}, {"mode", "patch"}, {"body", sent}});
     player.Tap("guess.search");
     Answer(player, "شروع کن");
@@ -142,10 +145,17 @@ TEST(FriendGames, AnotherPlayersTextArrivesWithoutDirectionControls)
     const QString shown = player.TextOf("dialog.dark");
     EXPECT_TRUE(shown.contains(u"سارا<")) << shown.toStdString();
     EXPECT_FALSE(shown.contains("<b>"));
-    player.Tap("dialog.blue");
-    player.Wait(300ms);
+    player.Tap("dialog.verify");
+    AwaitBoard(player);
+    EXPECT_EQ(player.TextOf("clue.text"), "گل");
+    player.Do("solve");
+    player.Until("victory.answer");
+    EXPECT_EQ(player.TextOf("victory.answer"), "آینه");
+
     const Json stored = player.GetRecord("DailyPasswordLevel1");
+    EXPECT_EQ(stored.value("FriendsCode", Json()), "ABCD12") << stored;
     EXPECT_EQ(stored.value("Name", Json()), "سارا<b>") << stored;
+    EXPECT_EQ(stored.value("Reply", Json()), "آینه") << stored;
 }
 
 TEST(FriendGames, AnotherPlayersLongTextArrivesCutToWhatTheBuilderTakes)
