@@ -243,4 +243,27 @@ TEST(Hints, TheIdleHelpWaitsWhileAWindowCoversTheLevel)
     player.Until("hint.hand", 40s);
 }
 
+TEST(Hints, TheIdleHelpThatHasBegunFallsSilentWhileAWindowOpenedAfterItCoversTheLevel)
+{
+    Player player;
+    PutAtLevel(player, 2);
+    OpenLevel(player);
+    // Two passes of the hand, and then the answer.
+    player.UntilText("جـواب معمـا", 150s);
+    for (int second = 0; player.SeesText("جـواب معمـا"); ++second) {
+        ASSERT_LT(second, 6);
+        player.Wait(1s);
+    }
+    player.Tap("level.coins.add");
+    player.Until("coinShop");
+    for (int second = 0; second < 90; ++second) {
+        player.Wait(1s);
+        ASSERT_FALSE(player.SeesText("جـواب معمـا")) << second;
+        ASSERT_FALSE(player.Sees("hint.hand")) << second;
+    }
+    player.Back();
+    player.UntilGone("coinShop");
+    player.UntilText("جـواب معمـا", 5s);
+}
+
 } // namespace
