@@ -4,6 +4,14 @@ namespace {
 
 TEST(Victory, AVideoAfterLevelFourEarnsCoins)
 {
+    Player beginner;
+    StartInLevel(beginner, 3);
+    beginner.Do("solve");
+    beginner.Until("victory.menu");
+    beginner.Wait(1s);
+    EXPECT_FALSE(beginner.Sees("victory.video")) << "The offer starts at level 4";
+    beginner.Quit();
+
     for (const auto [watched, coins] : {std::pair(0, 45), std::pair(2, 45), std::pair(3, 20)}) {
         Player player;
         player.Set("VideoAds", watched);
