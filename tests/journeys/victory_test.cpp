@@ -32,6 +32,18 @@ TEST(Victory, AVideoAfterLevelFourEarnsCoins)
     }
 }
 
+TEST(Victory, TheBoardTakesNoTapOnceTheLevelIsWon)
+{
+    Player player;
+    StartInLevel(player, 2);
+    player.Do("solve");
+    TapItsMiddleAtOnce(player, "hint.blast.lock");
+    player.Wait(300ms);
+    EXPECT_FALSE(player.SeesText("این آیتم در مراحل بعدی"));
+    player.Until("victory.menu");
+    EXPECT_FALSE(player.SeesText("این آیتم در مراحل بعدی"));
+}
+
 TEST(Victory, CoinsStillInTheAirSurviveAKill)
 {
     Player player;

@@ -76,6 +76,8 @@ GameBoard {
         HintsView { id: hints; anchors.fill: hintStrip }
         RingScriptView { id: ringPanel; anchors.centerIn: clues }
     }
+    // A tap made as the level ends must not reach the board before the victory panel opens over it.
+    Blocker { objectName: "board.won"; visible: root.isVictoryCompleted }
 
     VictoryScriptView { parent: root.parent; z: 40 }
     ClosableWindow {
