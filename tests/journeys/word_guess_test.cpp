@@ -100,16 +100,27 @@ TEST_F(WordGuessJourney, ARoundSurvivesARestartAndSixMissesLoseIt)
     EXPECT_TRUE(player.Get("DailyPassword").is_null());
 
     // The lost word is not to be found by trying again, not even after a restart of a new installation.
+    const auto expectOver = [this](bool over) {
+        EXPECT_EQ(player.TextOf("guess.heading"), QString(over ? "چالش امروز تمام شد" : "کلمهٔ امروز را حدس بزن!"));
+        EXPECT_EQ(player.TextOf("guess.play"), QString(over ? "بازی بیشتر" : "شروع چالش"));
+    };
     ReturnToHub(player);
     SettleMenu(player);
+    expectOver(true);
     player.Tap("guess.play");
     player.UntilText("چالش امروز انجام شده");
     player.Quit();
     player.Restart("2024-09-26T15:10:00");
     LaunchToHub(player);
+    expectOver(true);
     player.Tap("guess.play");
     player.UntilText("چالش امروز انجام شده");
     EXPECT_EQ(player.Scene(), "menu");
+
+    player.Quit();
+    player.Restart("2024-09-27T08:00:00");
+    LaunchToHub(player);
+    expectOver(false);
 }
 
 TEST_F(WordGuessJourney, AnUnknownOrRepeatedWordCostsNoRowAndHintsFinishTheWord)

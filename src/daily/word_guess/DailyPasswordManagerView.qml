@@ -10,6 +10,7 @@ DailyPasswordManager {
     id: root
 
     readonly property bool isWon: paswordToday !== ""
+    readonly property bool isOver: isWon || dayLost
 
     objectName: "page.guess"
     anchors.fill: parent
@@ -52,6 +53,7 @@ DailyPasswordManager {
                 TodaysWord {
                     anchors { top: strip.bottom; bottom: countdown.top; left: parent.left; right: parent.right }
                     answer: root.paswordToday
+                    lost: root.dayLost
                 }
                 Column {
                     id: countdown
@@ -82,7 +84,8 @@ DailyPasswordManager {
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
                     width: 720
                     height: 196
-                    text: root.isWon ? "بازی بیشتر" : "شروع چالش"
+                    tone: root.isOver ? Theme.lapis : Theme.leaf
+                    text: root.isOver ? "بازی بیشتر" : "شروع چالش"
                     textSize: Theme.textTitle
                     icon: "art/icons/play"
                     onClicked: root.PlayGame()

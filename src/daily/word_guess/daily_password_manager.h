@@ -26,6 +26,8 @@ class DailyPasswordManager : public SceneComponent {
     PUBLISHED(QString, TimerName, timerName)
     /// Today's answer; empty until it is won.
     PUBLISHED(QString, PaswordToday, paswordToday)
+    /// Today's game was lost, and the next comes with the roll-over.
+    PUBLISHED(bool, DayLost, dayLost)
     PUBLISHED(QString, FriendsIcon, friendsIcon)
 
     /// The template of a day, and the row that holds the days.

@@ -2,11 +2,12 @@ import QtQuick
 import Velmorinta.Platform
 import Velmorinta.Daily
 
-// The day's word once it is won, and a row of riddles until then.
+// The day's word once it is won, and a row of riddles until then; after a loss, riddles that are out of play.
 Item {
     id: root
 
     property string answer
+    property bool lost
     readonly property string letters: answer.replace(/ /g, "")
 
     onAnswerChanged: if (answer !== "") turn.restart()
@@ -17,7 +18,8 @@ Item {
 
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: root.answer === "" ? "کلمهٔ امروز را حدس بزن!" : "جواب چالش امروز"
+            objectName: "guess.heading"
+            text: root.answer !== "" ? "جواب چالش امروز" : root.lost ? "چالش امروز تمام شد" : "کلمهٔ امروز را حدس بزن!"
             bold: true
             color: Theme.turquoiseDark
         }
@@ -27,7 +29,7 @@ Item {
             objectName: root.answer === "" ? "" : "guess.answer"
             anchors.horizontalCenter: parent.horizontalCenter
             word: root.answer === "" ? "؟؟؟؟؟" : root.letters
-            look: root.answer === "" ? "normal" : "correct"
+            look: root.answer !== "" ? "correct" : root.lost ? "absent" : "normal"
             tileSize: Math.min(root.height * 0.46, 200, root.width / count - spacing)
         }
     }

@@ -55,6 +55,7 @@ void DailyPasswordManager::GameTimeSetup()
 {
     const PasswordStore& series = Series();
     PasswordTimeWatch()->Setup(0, TimeNow().Date().AddDays(1));
+    SetDayLost(series.IsClosed && !series.IsVictory);
     SetTimerName(series.IsClosed || series.IsLost || series.IsVictory ? "زمان باقی\u200Cمانده تا شروع چالش روز جدید"
                                                                       : "زمان باقی\u200Cمانده برای چالش امروز");
 }
