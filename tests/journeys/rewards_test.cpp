@@ -259,6 +259,19 @@ TEST(LadderJourney, ATimeOutInTheMenuCostsTheStagesLevelsOnlyOnce)
     EXPECT_TRUE(record["Date"].get<QString>().startsWith("2025/03/03 15:50:"));
 }
 
+TEST(LadderJourney, TheSentenceCountsTheMinutesThatTheClockShows)
+{
+    Player player;
+    PutOnLadder(player, 93, R"({"Date":"2025/03/03 15:00:00","Elapsed":6,"Reward":0})");
+    OpenMenu(player);
+    player.Tap("menu.ladder");
+    player.Until("ladder.sentence");
+    EXPECT_TRUE(player.TextOf("ladder.sentence").contains("23 دقیقه"));
+    player.World("now", "2025-03-03T14:50:10");
+    player.Wait(1s);
+    EXPECT_TRUE(player.TextOf("ladder.sentence").contains("10 دقیقه"));
+}
+
 TEST(LadderJourney, ANewWeekDropsEvenAWaitingChest)
 {
     Player player({.Now = "2025-03-08T00:00:00"});

@@ -30,6 +30,11 @@ void GameWinner::OnCreated()
 
 void GameWinner::OnStart()
 {
+    // The sentence names the minutes left, so it follows the stage's clock.
+    connect(&Timer()->Settings(StageCountdown), &Events::TimeWatchSettings::textChanged, this, [this] {
+        if (winnerTimerUnlock_)
+            SetText(Sentence());
+    });
     winnerUnlock_ = LevelScript::Get().Current >= LEVEL_UNLOCK;
     SetIcon(winnerUnlock_);
     Setup();
