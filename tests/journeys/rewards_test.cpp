@@ -340,6 +340,25 @@ TEST(FreeCoinsJourney, ThreeVideosACooldownAndInstagram)
     EXPECT_FALSE(player.CanTap("free.cloud")) << "there is no cloud profile to connect";
 }
 
+TEST(FreeCoinsJourney, ThePauseAfterAPaidPlayersVideoIsCountedDown)
+{
+    Player player;
+    PutWithNothing(player, 8);
+    player.Set("VerifyProducts",
+               R"({"LastProduct":"p_1","Number":1,"LastPrice":24900,"Price":24900,"Payments":1})");
+    // As a video seen on the wheel leaves it.
+    player.Set("GameVideoAdsLimit", "2025/03/03 17:30:00");
+    OpenMenu(player);
+    player.Tap("menu.free");
+    player.UntilText("2:52:");
+    EXPECT_FALSE(player.CanTap("free.video"));
+    EXPECT_FALSE(player.SeesText("در جستجوی تبلیغ"));
+
+    player.World("now", "2025-03-03T17:30:05");
+    player.UntilText("پخش تبلیغ");
+    EXPECT_TRUE(player.CanTap("free.video"));
+}
+
 TEST(FreeCoinsJourney, ACooldownDaysAheadIsCutAndNoneCountsBelowZero)
 {
     Player player;

@@ -50,6 +50,9 @@ private:
     Task<> VideoStatus();
     void CheckCooldown();
     Task<> Cooldown(DateTime end);
+    /// Counts down the pause that follows every video, when it is under way; true then.
+    bool CheckPause();
+    Task<> Pause(DateTime end);
     Task<> VideoCall();
 
     void InstagramSetup();

@@ -67,7 +67,7 @@ Task<> FreeCoins::OfferVideos()
         if (GameCenter::GameDate.Active && VideoAdsCoinsDaily >= GameCenter::Server->VideoLimitFree())
             CheckCooldown();
         SetVideo(SearchingText, false);
-        if (IsTimer())
+        if (IsTimer() || CheckPause())
             co_return;
         co_await VideoStatus();
     }
@@ -114,6 +114,29 @@ Task<> FreeCoins::Cooldown(DateTime end)
     SetIsTimer(false);
     // The daily bonus may have reset the count meanwhile.
     VideoAdsCoinsDaily = std::max(VideoAdsCoinsDaily - 1, 0);
+    VideoSetup();
+}
+
+bool FreeCoins::CheckPause()
+{
+    // For a player who has paid it lasts hours, which no search for a video would explain.
+    const DateTime end = ServerEvents::GetVideoDateLimit();
+    if (!GameCenter::GameDate.Active || end <= TimeNow() || end - TimeNow() > 24h)
+        return false;
+    cooldown_.Cancel();
+    SetIsTimer(true);
+    VideoTime()->Setup(0, end);
+    cooldown_ = Pause(end);
+    return true;
+}
+
+Task<> FreeCoins::Pause(DateTime end)
+{
+    do
+        co_await NextFrame();
+    while (TimeNow() <= end);
+
+    SetIsTimer(false);
     VideoSetup();
 }
 
