@@ -1,5 +1,8 @@
 #include "journeys/word_guess_setups.h"
 
+#include <QImage>
+#include <QTemporaryDir>
+
 namespace {
 
 using testing::IsEmpty;
@@ -121,6 +124,45 @@ TEST_F(WordGuessJourney, ARoundSurvivesARestartAndSixMissesLoseIt)
     player.Restart("2024-09-27T08:00:00");
     LaunchToHub(player);
     expectOver(false);
+}
+
+TEST_F(WordGuessJourney, AChartRowWithNoWinsIsDrawnEmpty)
+{
+    PutAtWordGuess(player);
+    player.Set("DailyPasswordLevel",
+               DumpJson({{"Level", 5}, {"Completed", 3}, {"Lost", 1}, {"Columns", {0, 0, 2, 1, 0, 0}}}));
+    LaunchToHub(player);
+    player.Tap("guess.stats");
+    player.Until("stats.close");
+    player.Wait(1500ms);
+
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("shot.png");
+    player.Do("shot " + file);
+    const QImage shot(file);
+    const Json seen = player.Do("see");
+    const auto rectOf = [&seen](const QString& name) {
+        const auto item =
+            std::ranges::find(seen["items"], Json(name), [](const Json& each) { return each["name"]; });
+        EXPECT_NE(item, seen["items"].end()) << qPrintable(name);
+        const Json& rect = (*item)["rect"];
+        return QRect(rect[0].get<int>(), rect[1].get<int>(), rect[2].get<int>(), rect[3].get<int>());
+    };
+    // A third of the way along, above the middle: painted only where the row holds wins.
+    const auto isPainted = [&](int row) {
+        const QRect track = rectOf(QString("stats.bar.%1").arg(row));
+        const QColor inside = shot.pixelColor(track.left() + track.width() / 3, track.top() + track.height() / 5);
+        const QColor beside = shot.pixelColor(track.left() - 4, track.top() + track.height() / 5);
+        return std::abs(inside.red() - beside.red()) + std::abs(inside.green() - beside.green()) +
+                   std::abs(inside.blue() - beside.blue()) >
+               30;
+    };
+    EXPECT_EQ(player.TextOf("stats.bar.1"), "0");
+    EXPECT_FALSE(isPainted(1));
+    EXPECT_FALSE(isPainted(6));
+    EXPECT_TRUE(isPainted(3));
+    // A row with no wins keeps a sliver of its bar while another row has some.
+    EXPECT_LT(rectOf("stats.bar.1.fill").width(), rectOf("stats.bar.1").width() / 10);
 }
 
 TEST_F(WordGuessJourney, AnUnknownOrRepeatedWordCostsNoRowAndHintsFinishTheWord)
