@@ -1,5 +1,6 @@
 #include "platform/runtime.h"
 
+#include "platform/data/files.h"
 #include "platform/data/prefs.h"
 #include "platform/data/resources.h"
 #include "platform/data/settings.h"
@@ -82,6 +83,8 @@ void OpenStore(const QString& folder)
 {
     try {
         Prefs::Open(folder + "/prefs.sqlite");
+    } catch (const Prefs::Obstructed& failure) {
+        throw Runtime::FolderFault(Cause::Obstructed, failure.what());
     } catch (const std::runtime_error& failure) {
         throw FaultOf(folder, failure.what());
     }
@@ -99,6 +102,8 @@ Runtime::Runtime(const Options& options) : folderLock_(options.DataFolder + "/lo
 
     try {
         Claim(options.DataFolder, folderLock_);
+        // No other game can be writing them now.
+        RemoveUnfinishedWrites(options.DataFolder);
         OpenStore(options.DataFolder);
     } catch (const FolderFault& fault) {
         fault_ = fault;

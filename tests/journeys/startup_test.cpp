@@ -4,10 +4,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSysInfo>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -112,6 +118,30 @@ TEST(Startup, ADataFolderInUseIsToldInTheGamesOwnWindowUntilThePlayerClosesIt)
     player.Until("fault.text");
     EXPECT_EQ(player.Scene(), "fault");
     EXPECT_THAT(player.TextOf("fault.text").toStdString(), HasSubstr("بازی در پنجرهٔ دیگری باز است"));
+    EXPECT_EQ(player.Try("tap fault.ok 2000")["quit"], true);
+}
+
+TEST(Startup, AStoreThatIsAFolderWhichCannotBeMovedIsToldAsTheCause)
+{
+    Player player;
+    player.Quit();
+    const QString store = player.DataFolder() + "/prefs.sqlite";
+    for (const char* companion : {"", "-wal", "-shm"})
+        QFile::remove(store + companion);
+    ASSERT_TRUE(QDir().mkpath(store));
+    // Nothing can move a folder that something is mounted on, as nothing could mend a store that a reopening meets.
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", qPrintable(store), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "No filesystem of its own can be mounted here (it takes root): " << std::strerror(errno);
+    const auto unmount = qScopeGuard([&store] { umount2(qPrintable(store), MNT_DETACH); });
+
+    player.Restart();
+    player.Launch();
+    player.Until("fault.text");
+    const std::string told = player.TextOf("fault.text").toStdString();
+    EXPECT_THAT(told, HasSubstr("prefs.sqlite"));
+    EXPECT_THAT(told, HasSubstr("پرونده نیست"));
+    EXPECT_TRUE(QFileInfo(store).isDir());
     EXPECT_EQ(player.Try("tap fault.ok 2000")["quit"], true);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/data/write_faults.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <fcntl.h>
@@ -10,9 +11,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 
 namespace Platform {
 namespace {
+
+constexpr auto PartEnding = ".part";
 
 bool WriteAll(int file, const QByteArray& bytes)
 {
@@ -53,8 +57,8 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes)
         return false;
     // Created as an ordinary file is, so that the user's umask and not a private mode decides who may read it.
     static std::atomic<int> serial = 0;
-    const QByteArray temporary =
-        QFile::encodeName(path) + '.' + QByteArray::number(getpid()) + '.' + QByteArray::number(++serial) + ".part";
+    const QByteArray temporary = QFile::encodeName(path) + '.' + QByteArray::number(getpid()) + '.' +
+                                 QByteArray::number(++serial) + PartEnding;
     unlink(temporary.constData()); // left by a killed game that had this process's id
     const int file = open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file < 0)
@@ -67,6 +71,27 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes)
         return false;
     }
     return SyncFolder(QFile::encodeName(folder));
+}
+
+bool SetAside(const QString& path, const QStringList& companions)
+{
+    QString refuge = path + ".damaged";
+    for (int number = 2; QFileInfo::exists(refuge) || QFileInfo(refuge).isSymLink(); ++number)
+        refuge = QString("%1.damaged%2").arg(path).arg(number);
+    // Unlike QFile::rename, which copies what it cannot rename, this also moves a folder, and never half of a file.
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(refuge).constData()) != 0)
+        return false;
+    for (const QString& companion : companions)
+        QFile::rename(path + companion, refuge + companion);
+    return true;
+}
+
+void RemoveUnfinishedWrites(const QString& folder)
+{
+    QDirIterator parts(folder, {QString("*") + PartEnding}, QDir::Files | QDir::Hidden | QDir::System,
+                       QDirIterator::Subdirectories);
+    while (parts.hasNext())
+        QFile::remove(parts.next());
 }
 
 } // namespace Platform

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -13,5 +14,14 @@ std::optional<QByteArray> ReadFile(const QString& path);
 /// new one, never a part. True only once the new file, and its name, are on the disk; on false the old file is as
 /// it was, unless the disk failed after the rename.
 bool ReplaceFile(const QString& path, const QByteArray& bytes);
+
+/// Moves a file that cannot be used out of the way, and the files named after it with these endings along with it,
+/// to NAME.damaged (or .damaged2 and on), where it is kept for whoever can mend it. False when the file itself
+/// stayed.
+bool SetAside(const QString& path, const QStringList& companions = {});
+
+/// Removes what the writes of `ReplaceFile` that a kill cut short left in this folder and below it. Only for a
+/// folder that no other program is writing into.
+void RemoveUnfinishedWrites(const QString& folder);
 
 } // namespace Platform

@@ -1,9 +1,13 @@
 #include "platform/data/prefs.h"
 
+#include "platform/data/files.h"
 #include "platform/data/prefs_file.h"
 #include "platform/device/log.h"
 
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 namespace Platform::Prefs {
 namespace {
@@ -16,6 +20,7 @@ bool lastSyncFailed = false;
 bool hasTold = false;
 std::function<void()> tellSavingStopped;
 bool wasSetAside = false;
+bool wasMissing = false;
 
 template <typename T>
 T GetAs(const QString& key, const T& fallback)
@@ -25,13 +30,9 @@ T GetAs(const QString& key, const T& fallback)
     return value ? *value : fallback;
 }
 
-void SetAside(const QString& file)
+bool SetAside(const QString& file)
 {
-    QString refuge = file + ".damaged";
-    for (int number = 2; QFile::exists(refuge); ++number)
-        refuge = QString("%1.damaged%2").arg(file).arg(number);
-    for (const char* companion : {"", "-wal", "-shm"})
-        QFile::rename(file + companion, refuge + companion);
+    return Platform::SetAside(file, {"-wal", "-shm"});
 }
 
 } // namespace
@@ -40,12 +41,23 @@ void Open(const QString& file)
 {
     constexpr int Attempts = 3;
     changedKeys.clear();
+    const QFileInfo found(file);
+    wasMissing = !found.exists() && !found.isSymLink();
     // SQLite takes an empty file for a new store, yet the game writes the first page of one at once: this store was
     // cut. Only before the first attempt, which may leave such a file itself.
-    wasSetAside = QFileInfo::exists(file) && QFileInfo(file).size() == 0;
+    wasSetAside = found.isFile() && found.size() == 0;
     if (wasSetAside) {
         Log::Error("The saved game is damaged: it is empty");
         SetAside(file);
+    }
+    // Nothing that is not a file can be a store, and SQLite would only refuse to open it, at every start.
+    if (found.exists() && !found.isFile()) {
+        Log::Error("The saved game is damaged: it is not a file");
+        if (!SetAside(file))
+            throw Obstructed(QString("The saved game %1 is no file, and cannot be moved aside: %2")
+                                 .arg(file, std::strerror(errno))
+                                 .toStdString());
+        wasSetAside = true;
     }
     for (int attempt = 1;; ++attempt) {
         try {
@@ -70,6 +82,11 @@ void Open(const QString& file)
 bool WasSetAside()
 {
     return wasSetAside;
+}
+
+bool WasMissing()
+{
+    return wasMissing;
 }
 
 void Close()

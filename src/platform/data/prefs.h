@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <variant>
 
 /// The key-value store, for the main thread. Reads and writes are in memory; the writes of one frame reach the
@@ -12,11 +13,19 @@ namespace Platform::Prefs {
 
 using Value = std::variant<int, float, QString>;
 
-/// A damaged file is set aside and the store starts empty. Throws std::runtime_error when there can be no file, or
-/// when the file stays busy or unreadable.
+/// Something that is not a file stands where the store belongs, and cannot be moved aside.
+struct Obstructed : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// A damaged file, or a folder or other thing in the file's place, is set aside and the store starts empty. Throws
+/// `Obstructed` when that cannot be set aside, and std::runtime_error when there can be no file, or when the file
+/// stays busy or unreadable.
 void Open(const QString& file);
 /// Whether the last `Open` had to set a damaged file aside.
 bool WasSetAside();
+/// Whether the last `Open` found no file at all, and began a new one.
+bool WasMissing();
 void Close();
 
 std::optional<Value> Get(const QString& key);
