@@ -125,11 +125,13 @@ TEST_F(Profile, CatchesUpWithWhatAKillLeftInTheStore)
     EXPECT_EQ(Uploads, QStringList{File()});
 }
 
-TEST_F(Profile, DropsAFileWhoseClientIdIsGone)
+TEST_F(Profile, SetsAsideAFileWhoseClientIdIsGone)
 {
     PutFile(OtherId, R"({"Coins":70})");
+    const auto unread = Platform::ReadFile(Path());
     Load();
     EXPECT_FALSE(QFile::exists(Path()));
+    EXPECT_EQ(Platform::ReadFile(Path() + ".damaged"), unread);
     EXPECT_THAT(Prefs::GetString("GameClinetId").toStdString(), testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(Prefs::GetString("ProfileReload"), "Active");
 }

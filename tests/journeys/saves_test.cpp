@@ -2,7 +2,10 @@
 #include "journeys/setups.h"
 #include "platform/data/files.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -76,53 +79,133 @@ TEST(Saves, AWinJustBeforeAKillStillReachesTheProfile)
     EXPECT_EQ(ProfileOf(player, clientId)["LevelData"], won);
 }
 
-TEST(Saves, ADamagedStoreGoesOnFromTheProfile)
+/// How a store can be found at a start: damaged by a failing disk or a copy cut short, lost, or with a record that
+/// the game never writes, while the game was closed.
+struct StoreAtStart {
+    const char* Name;
+    std::function<void(const QString& store)> OnDisk;
+    /// Put into the store just before the launch, when given.
+    Json LevelData = nullptr;
+    bool IsSetAside = false;
+};
+
+void PrintTo(const StoreAtStart& start, std::ostream* out)
 {
-    // As a failing disk or a copy cut short leaves the store while the game is closed.
-    const std::vector<std::pair<const char*, std::function<void(QFile&)>>> damages{
-        {"cut in half", [](QFile& store) { store.resize(store.size() / 2); }},
-        {"cut to nothing", [](QFile& store) { store.resize(0); }},
-        {"8 bytes over the second page",
-         [](QFile& store) {
-             store.seek(4096);
-             store.write(QByteArray(8, '\xa5'));
-         }},
-    };
-    for (const auto& [damage, apply] : damages) {
-        SCOPED_TRACE(damage);
-        Player player;
-        StartAtMenu(player, 6);
-        player.Tap("menu.shop");
-        player.Tap("shop.buy.1");
-        player.Tap("sheet.pay");
-        player.UntilText("خرید با موفقیت انجام شد");
-        player.Tap("reward.verify");
-        player.Wait(2s);
-        player.Do("advance");
-        const Json clientId = player.Get("GameClinetId");
-        std::map<std::string, Json> progress;
-        for (const char* key : {"Coins", "LevelData", "VerifyProducts", "GrantedPurchases", "H_Letter"})
-            progress[key] = player.Get(key);
-        ASSERT_EQ(progress["LevelData"], Json(CampaignRecord(7)));
-        ASSERT_FALSE(progress["GrantedPurchases"].is_null());
-        player.Quit();
+    *out << start.Name;
+}
 
-        QFile store(player.DataFolder() + "/prefs.sqlite");
-        ASSERT_TRUE(store.open(QFile::ReadWrite));
-        apply(store);
-        store.close();
+void Damage(const QString& store, const std::function<void(QFile&)>& apply)
+{
+    QFile file(store);
+    ASSERT_TRUE(file.open(QFile::ReadWrite));
+    apply(file);
+}
 
-        player.Restart();
-        player.Launch();
-        SettleMenu(player);
-        EXPECT_EQ(player.TextOf("menu.coins"), QString::number(progress["Coins"].get<int>()));
-        for (const auto& [key, value] : progress)
-            EXPECT_EQ(player.Get(QString::fromStdString(key)), value) << key;
-        EXPECT_EQ(player.Get("GameClinetId"), clientId);
-        EXPECT_TRUE(QFile::exists(player.DataFolder() + "/prefs.sqlite.damaged"));
-        player.Do("advance");
-        EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(8)));
-    }
+void Remove(const QString& store)
+{
+    for (const char* companion : {"", "-wal", "-shm"})
+        QFile::remove(store + companion);
+}
+
+const StoreAtStart StoresAtStart[]{
+    {"CutInHalf", [](const QString& store) { Damage(store, [](QFile& file) { file.resize(file.size() / 2); }); },
+     nullptr, true},
+    {"CutToNothing", [](const QString& store) { Damage(store, [](QFile& file) { file.resize(0); }); }, nullptr,
+     true},
+    {"OverwrittenOnItsSecondPage",
+     [](const QString& store) {
+         Damage(store, [](QFile& file) {
+             file.seek(4096);
+             file.write(QByteArray(8, '\xa5'));
+         });
+     },
+     nullptr, true},
+    {"Deleted", Remove},
+    {"AFolder",
+     [](const QString& store) {
+         Remove(store);
+         QDir().mkpath(store + "/inside");
+     },
+     nullptr, true},
+    {"ARecordCutShort", {}, "12,2"},
+    {"ARecordOfNoNumbers", {}, "abc,def"},
+    {"ARecordBelowLevelOne", {}, "-5,2,1,7,2,1,8"},
+    {"ARecordAtLevelNought", {}, "0,2,1,7,2,1,8"},
+    // What kills in the middle of writes of other runs left.
+    {"BesidePartsThatKillsLeft",
+     [](const QString& store) {
+         const QString folder = QFileInfo(store).path();
+         for (const char* part : {"database.bytes.4242.1.part", "client-id.4243.7.part",
+                                  "simulated-store.json.99999.2.part", "textures/clue.png.4244.1.part"}) {
+             const QString file = folder + '/' + part;
+             QDir().mkpath(QFileInfo(file).path());
+             ASSERT_TRUE(Platform::ReplaceFile(file, "half"));
+         }
+     }},
+};
+
+class StoreAtStartup : public testing::TestWithParam<StoreAtStart> {};
+
+TEST_P(StoreAtStartup, GoesOnFromTheProfileWithNothingLost)
+{
+    const StoreAtStart& start = GetParam();
+    Player player;
+    StartAtMenu(player, 6);
+    player.Tap("menu.shop");
+    player.Tap("shop.buy.1");
+    player.Tap("sheet.pay");
+    player.UntilText("خرید با موفقیت انجام شد");
+    player.Tap("reward.verify");
+    player.Wait(2s);
+    player.Do("advance");
+    const QString clientId = player.Get("GameClinetId").get<QString>();
+    std::map<std::string, Json> progress;
+    for (const char* key : {"Coins", "LevelData", "VerifyProducts", "GrantedPurchases", "H_Letter"})
+        progress[key] = player.Get(key);
+    ASSERT_EQ(progress["LevelData"], Json(CampaignRecord(7)));
+    ASSERT_FALSE(progress["GrantedPurchases"].is_null());
+    player.Quit();
+
+    const QString store = player.DataFolder() + "/prefs.sqlite";
+    if (start.OnDisk)
+        start.OnDisk(store);
+    player.Restart();
+    if (!start.LevelData.is_null())
+        player.Set("LevelData", start.LevelData);
+    player.Launch();
+    SettleMenu(player);
+    EXPECT_EQ(player.TextOf("menu.coins"), QString::number(progress["Coins"].get<int>()));
+    for (const auto& [key, value] : progress)
+        EXPECT_EQ(player.Get(QString::fromStdString(key)), value) << key;
+    EXPECT_EQ(player.Get("GameClinetId"), Json(clientId));
+    // The profile was read before anything wrote it.
+    const auto profile = Platform::ReadFile(player.DataFolder() + "/database.bytes").value_or("");
+    const Json kept =
+        ParseJson(Game::Utility::Security::DecryptData(clientId, profile).value_or("")).value_or(Json());
+    EXPECT_EQ(kept.value("LevelData", Json()), progress["LevelData"]);
+    EXPECT_EQ(kept.value("Coins", Json()), progress["Coins"]);
+    EXPECT_EQ(QFileInfo::exists(store + ".damaged"), start.IsSetAside);
+    EXPECT_TRUE(QFileInfo(store).isFile());
+    QDirIterator parts(player.DataFolder(), {"*.part"}, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_FALSE(parts.hasNext()) << parts.next().toStdString();
+
+    player.Do("advance");
+    EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(8)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, StoreAtStartup, testing::ValuesIn(StoresAtStart),
+                         testing::PrintToStringParamName());
+
+TEST(Saves, ADamagedRecordThatTheProfileCannotMendStartsTheCampaignAgainAndSaysWhy)
+{
+    Player player;
+    PutAtLevel(player, 1);
+    player.Set("LevelData", "-5,2,1,7,2,1,8");
+    player.Launch();
+    SettleMenu(player);
+    EXPECT_THAT(player.Events().Mentioning("log", "the profile holds no sound one"), testing::SizeIs(1));
+    player.Do("advance");
+    EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(2)));
 }
 
 } // namespace

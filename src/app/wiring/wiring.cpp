@@ -17,6 +17,7 @@
 #include "platform/desktop/desktop_store_apps.h"
 #include "platform/device/port.h"
 #include "play/board/live_board_port.h"
+#include "play/campaign/level_script.h"
 #include "play/victory/live_victory_port.h"
 #include "shop/ads/live_ads_port.h"
 #include "shop/catalogue/sku_loader.h"
@@ -42,8 +43,9 @@ void InstallPorts()
     Port<Platform::ShareSheetPort>::Install<Platform::Desktop::DesktopShareSheet>();
     Platform::Desktop::InstallAnalytics();
 
-    // What the store asks, when the disk stops taking its writes.
+    // What the store asks, when the disk stops taking its writes, and to tell a damaged record.
     Game::UI::SavingNotice::Install();
+    LevelScript::Guard();
 
     // What the core asks of the layers above it.
     Port<MenuPort>::Install<LaunchPorts::Menu>();

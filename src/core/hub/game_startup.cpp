@@ -11,9 +11,11 @@ void Game::Store::GameStartup::OnStartup()
     Utility::GameLog();
     Utility::SetFrame(Utility::FrameRateType::Align);
     Platform::Log::Info(Utility::TimeServerNow().ToString());
-    // A store that had to be set aside takes back what the profile holds, before anything reads or stamps it.
-    if (Platform::Prefs::WasSetAside())
+    // A store that was lost takes back what the profile holds, and a damaged record the profile's, before anything
+    // reads or stamps them.
+    if (GameProfile::IsStoreLost())
         GameProfile::Init(ProfileKeystore::Load().DefaultKeys);
+    GameProfile::MendStore();
     GameStore::Register();
     Utility::GetLocalTimeZoneInfo();
 }

@@ -7,6 +7,9 @@
 #include "platform/data/files.h"
 #include "platform/device/log.h"
 
+#include <QFileInfo>
+#include <QVariant>
+
 namespace Game::Store::GameProfile {
 namespace {
 
@@ -29,13 +32,22 @@ std::optional<Prefs::Value> ReadAs(Type type, const QString& text)
     return isRead ? std::optional(value) : std::nullopt;
 }
 
-/// The stored id; after a store was set aside, the copy's; else a new one. The copy follows the id.
+using Guards = std::vector<std::pair<QString, std::function<bool(const Prefs::Value&)>>>;
+
+Guards& GuardedKeys()
+{
+    static Guards guards;
+    return guards;
+}
+
+/// The stored id; after the store was lost, the copy's; else a new one. The copy follows the id.
 QString FindClientId()
 {
+    const bool isStoreLost = IsStoreLost();
     QString id = Prefs::GetString(ClientIdKey);
     const QString copyPath = Security::GetDevicePath(ClientIdCopy);
     const QString copy = QString::fromLatin1(Platform::ReadFile(copyPath).value_or(QByteArray()));
-    if (id.size() < ClientIdLength && Prefs::WasSetAside())
+    if (id.size() < ClientIdLength && isStoreLost)
         id = copy;
     if (id.size() < ClientIdLength)
         id = Utility::RandomMD5();
@@ -48,6 +60,16 @@ QString FindClientId()
 
 } // namespace
 
+bool IsStoreLost()
+{
+    // Before the id's copy is written.
+    static const bool isLost =
+        Prefs::WasSetAside() ||
+        (Prefs::WasMissing() && (QFileInfo::exists(Security::GetDevicePath(ClientIdCopy)) ||
+                                 QFileInfo::exists(Security::GetDevicePath(ProfileKeeper::FileName))));
+    return isLost;
+}
+
 QString ClientID()
 {
     static QString id;
@@ -58,17 +80,38 @@ QString ClientID()
 
 Task<> Init(std::vector<ProfileKeystore::KeyType> keys)
 {
-    // A store that was set aside took the id of the file from the copy.
-    const bool hadClientId = Prefs::HasKey(ClientIdKey) || Prefs::WasSetAside();
     ClientID();
     if (!GameStore::ProfileStore)
         return {};
-
-    // Such a file was encrypted under an id that is gone.
-    if (const QString path = Security::GetDevicePath(ProfileKeeper::FileName);
-        !hadClientId && Security::FileExist(path))
-        Security::DeleteFile(path);
     return ProfileKeeper::Instance().Load(std::move(keys));
+}
+
+void Guard(const QString& key, std::function<bool(const Prefs::Value&)> isSound)
+{
+    GuardedKeys().emplace_back(key, std::move(isSound));
+}
+
+void MendStore()
+{
+    std::optional<std::optional<ProfileMap>> file;
+    for (const auto& [key, isSound] : GuardedKeys()) {
+        const auto stored = Prefs::Get(key);
+        if (!stored || isSound(*stored))
+            continue;
+        const QString damaged = std::visit([](const auto& held) { return QVariant(held).toString(); }, *stored);
+        if (!file)
+            file = GameStore::ProfileStore ? ProfileKeeper::ReadFileNow() : std::nullopt;
+        const auto kept = *file ? (*file)->Get(key) : std::nullopt;
+        if (kept && isSound(*kept)) {
+            Platform::Log::Error(
+                QString("The stored %1 \"%2\" is damaged, and the profile's takes its place").arg(key, damaged));
+            Prefs::Set(key, *kept);
+        } else {
+            Platform::Log::Error(
+                QString("The stored %1 \"%2\" is damaged, and the profile holds no sound one either")
+                    .arg(key, damaged));
+        }
+    }
 }
 
 void Write(const QString& key, const Prefs::Value& value, bool important)

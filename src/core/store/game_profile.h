@@ -13,11 +13,21 @@ namespace Game::Store::GameProfile {
 /// Called on the main thread after every whole-file write, with the file's text and true.
 inline std::function<void(const QString& text, bool important)> WriteCallback;
 
+/// Whether this start found the store gone or set aside while the installation's id or profile was still there: the
+/// same player, who goes on from the profile. A folder with neither is a new player's.
+bool IsStoreLost();
+
 /// 32 hexadecimal digits, made once per installation.
 QString ClientID();
 
 /// Loads the file, or else seeds the profile from these keys. Writes made until then are held.
 Task<> Init(std::vector<ProfileKeystore::KeyType> keys = {});
+
+/// A stored value of this key that `isSound` refuses is damaged, and `MendStore` puts the profile's in its place.
+void Guard(const QString& key, std::function<bool(const Platform::Prefs::Value&)> isSound);
+/// Before anything reads the store: where a guarded value is damaged and the profile's is sound, takes the
+/// profile's; where neither is sound, leaves it to its reader and logs why.
+void MendStore();
 
 /// An important write enters the profile after a batching delay; the last write of a burst rewrites the file.
 void Write(const QString& key, const Platform::Prefs::Value& value, bool important);

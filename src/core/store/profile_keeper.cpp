@@ -8,6 +8,8 @@
 #include "platform/device/log.h"
 #include "platform/time/worker.h"
 
+#include <QFileInfo>
+
 #include <ranges>
 
 namespace Game::Store {
@@ -89,11 +91,17 @@ Task<> ProfileKeeper::Load(std::vector<ProfileKeystore::KeyType> defaultKeys)
     isClosed_ = false;
 
     std::optional<ProfileMap> stored;
-    // After the store was set aside the file is read at once, so that no scene meets the empty store first.
-    if (isFirst && Prefs::WasSetAside())
+    // After the store was lost the file is read at once, so that no scene meets the empty store first.
+    if (isFirst && GameProfile::IsStoreLost())
         stored = ProfileFile().Read();
     else
         stored = co_await RunWorker([file = ProfileFile()] { return file.Read(); });
+    // The file is about to be written anew, and one that was not read may hold what nothing else does.
+    if (const QString path = Utility::Security::GetDevicePath(FileName); !stored && QFileInfo::exists(path)) {
+        Log::Error("The profile cannot be read, and is set aside");
+        if (!Platform::SetAside(path))
+            Log::Error("The profile could not be set aside");
+    }
     map_ = stored ? *stored : Seed(defaultKeys);
     phase_ = Phase::Loaded;
 
@@ -104,6 +112,11 @@ Task<> ProfileKeeper::Load(std::vector<ProfileKeystore::KeyType> defaultKeys)
     Prefs::Set(ReloadKey, QString("Active"));
     if (isFileWriteWanted_)
         RequestFileWrite();
+}
+
+std::optional<ProfileMap> ProfileKeeper::ReadFileNow()
+{
+    return ProfileFile().Read();
 }
 
 Task<> ProfileKeeper::UntilLoaded()

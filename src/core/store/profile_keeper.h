@@ -15,7 +15,10 @@ public:
 
     static ProfileKeeper& Instance();
 
+    /// Seeds the profile from the store where the file cannot be read, which is then set aside.
     Task<> Load(std::vector<ProfileKeystore::KeyType> defaultKeys);
+    /// What the file holds, read on this thread whether or not it is loaded.
+    static std::optional<ProfileMap> ReadFileNow();
     Task<bool> Restore(QString uploaderId, QString blob);
     Task<std::optional<QString>> EncryptedText();
 

@@ -64,6 +64,12 @@ void ProfileMap::Put(const QString& key, const std::optional<Value>& value)
         entries_.erase(key.toStdString());
 }
 
+std::optional<ProfileMap::Value> ProfileMap::Get(const QString& key) const
+{
+    const auto member = entries_.find(key.toStdString());
+    return member == entries_.end() ? std::nullopt : FromMember(*member);
+}
+
 std::vector<std::pair<QString, ProfileMap::Value>> ProfileMap::Entries() const
 {
     std::vector<std::pair<QString, Value>> entries;

@@ -16,6 +16,8 @@ public:
 
     bool IsEmpty() const { return entries_.empty(); }
     bool Contains(const QString& key) const { return entries_.contains(key.toStdString()); }
+    /// Nothing also for an integer too wide for the key-value store.
+    std::optional<Value> Get(const QString& key) const;
     /// Without a value, removes the entry.
     void Put(const QString& key, const std::optional<Value>& value);
 

@@ -2,6 +2,7 @@
 
 #include "core/hub/game_center.h"
 #include "core/server/server_events.h"
+#include "core/store/game_profile.h"
 #include "platform/data/resources.h"
 #include "platform/device/app_events.h"
 #include "platform/scene/scenes.h"
@@ -10,6 +11,8 @@ using namespace Platform;
 
 namespace LevelScript {
 namespace {
+
+constexpr auto RecordKey = "LevelData";
 
 std::optional<LevelStore> record;
 
@@ -28,11 +31,19 @@ void Publish()
 
 } // namespace
 
+void Guard()
+{
+    Game::Store::GameProfile::Guard(RecordKey, [](const Prefs::Value& value) {
+        const auto* text = std::get_if<QString>(&value);
+        return text && LevelStore::IsSound(*text);
+    });
+}
+
 void Create()
 {
     if (!record)
         QObject::connect(AppEvents::Instance(), &AppEvents::SceneLoaded, Publish);
-    record.emplace("LevelData", Resources::Text("LEVELS/PUZZLE_LEVELS").value().split(','));
+    record.emplace(RecordKey, Resources::Text("LEVELS/PUZZLE_LEVELS").value().split(','));
     Load();
 }
 

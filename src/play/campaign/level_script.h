@@ -6,6 +6,9 @@
 /// The working copy of the campaign record, which lives as long as the process. Every change is written at once.
 namespace LevelScript {
 
+/// Lets a sound record in the profile stand in for a damaged one in the store, at start.
+void Guard();
+
 /// Starts again from what is stored, or from level 1. The first use of the record does this by itself.
 void Create();
 

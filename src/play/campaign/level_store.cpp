@@ -43,7 +43,7 @@ void LevelStore::Load()
     if (text.isEmpty())
         Log::Info("No data for level!");
     else if (!Parse(text))
-        Log::Error("ERROR: the campaign record is malformed");
+        Log::Error("ERROR: the campaign record is malformed, and none of it is taken");
 
     if (MaxLevelsInChapter < 0)
         MaxLevelsInChapter = LevelsIn(Chapter);
@@ -66,18 +66,27 @@ QString LevelStore::Format() const
     return entries.join(',');
 }
 
-bool LevelStore::Parse(const QString& text)
+bool LevelStore::IsSound(const QString& text)
 {
     const QStringList entries = text.split(',');
-    std::array<int, 6> read{};
-    for (int index = 0; index < std::ssize(read); ++index) {
-        const std::optional<int> number = ReadNumber(entries.value(index));
-        if (!number)
-            return false;
-        read[index] = std::max(*number, 1);
-    }
-    if (ChapterList.empty())
+    if (entries.size() < 6 || entries.size() > 7)
         return false;
+    for (int index = 0; index < std::ssize(entries); ++index) {
+        const std::optional<int> number = ReadNumber(entries[index]);
+        if (!number || (index < 6 && *number < 1))
+            return false;
+    }
+    return true;
+}
+
+bool LevelStore::Parse(const QString& text)
+{
+    if (!IsSound(text) || ChapterList.empty())
+        return false;
+    const QStringList entries = text.split(',');
+    std::array<int, 6> read{};
+    for (int index = 0; index < std::ssize(read); ++index)
+        read[index] = *ReadNumber(entries[index]);
 
     // Nothing is taken before the whole record has been checked, and the played level is never past the highest.
     const auto [current, chapter, level, lastCurrent, lastChapter, lastLevel] = read;

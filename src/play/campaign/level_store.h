@@ -18,6 +18,9 @@ struct LevelStore {
     /// nothing; a record past the campaign's end reads as the furthest level that it allows.
     QString Format() const;
     bool Parse(const QString& text);
+    /// Whether the text could have been written by `Format`: six whole numbers of at least 1 and the chapter's
+    /// level count. A record that is not is damaged, and `Parse` takes nothing of it.
+    static bool IsSound(const QString& text);
     /// Moves on by one level. True when that finished a chapter for the first time.
     bool Advance();
     /// Puts both the played position and the high-water mark on this level. False when there is no such level.
