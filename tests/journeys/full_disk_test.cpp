@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 
 #include <sched.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 
 #include <cstring>
@@ -12,7 +13,13 @@
 namespace {
 
 const QString Succeeded = "خرید با موفقیت انجام شد";
+const QString DiskFull = "فضای دستگاه پر است و پیشرفت بازی ذخیره نمی\u200Cشود. "
+                         "کمی جا باز کنید تا دوباره ذخیره شود.";
+const QString KeptTillThereIsRoom = "خریدتان محفوظ است و به\u200Cمحض اینکه ذخیره ممکن شود";
+const QString KeptByTheStore = "خریدتان نزد فروشگاهی که از آن خریدید محفوظ است، "
+                               "اما تا بازی نتواند ذخیره کند به حسابتان نمی\u200Cرسد.";
 constexpr int PurchasedErasers = 3;
+
 /// Takes every byte that is left on the filesystem of `folder`, until the result is dropped.
 auto FillTheDisk(const QString& folder)
 {
@@ -24,23 +31,44 @@ auto FillTheDisk(const QString& folder)
     return qScopeGuard([filler] { std::remove(filler.c_str()); });
 }
 
-TEST(FullDiskJourney, APurchaseOnAFullDiskIsNeitherLostNorGivenTwice)
-{
-    const QTemporaryDir server;
-    const QTemporaryDir disk;
-    // A mount namespace of this process's own, which its children share, so that the machine never sees the disk.
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", qPrintable(disk.path()), "tmpfs", 0, "size=16m") != 0)
-        GTEST_SKIP() << "No small filesystem of its own can be mounted here (it takes root): "
-                     << std::strerror(errno);
-    const auto unmount = qScopeGuard([&disk] { umount2(qPrintable(disk.path()), MNT_DETACH); });
+/// A player whose data folder is on a 16 MB disk of the test's own, while the server keeps its folder elsewhere.
+class SmallDisk : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // A mount namespace of this process's own, which its children share, so that the machine never sees it.
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", qPrintable(disk_.path()), "tmpfs", 0, "size=16m") != 0)
+            GTEST_SKIP() << "No small filesystem of its own can be mounted here (it takes root): "
+                         << std::strerror(errno);
+        isMounted_ = true;
+        const QByteArray temporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", disk_.path().toLocal8Bit());
+        player_.emplace(Player::Options{.ServerFolder = server_.path()});
+        qputenv("TMPDIR", temporary);
+        ASSERT_TRUE(player_->DataFolder().startsWith(disk_.path()));
+    }
 
-    // The player's data folder is made on the small disk, and the server keeps its own elsewhere.
-    const QByteArray temporary = qgetenv("TMPDIR");
-    qputenv("TMPDIR", disk.path().toLocal8Bit());
-    Player player({.ServerFolder = server.path()});
-    qputenv("TMPDIR", temporary);
-    ASSERT_TRUE(player.DataFolder().startsWith(disk.path()));
+    void TearDown() override
+    {
+        player_.reset();
+        if (isMounted_)
+            umount2(qPrintable(disk_.path()), MNT_DETACH);
+    }
+
+    Player& ThePlayer() { return *player_; }
+    auto FillTheDisk() { return ::FillTheDisk(disk_.path()); }
+
+private:
+    QTemporaryDir server_;
+    QTemporaryDir disk_;
+    bool isMounted_ = false;
+    std::optional<Player> player_;
+};
+
+TEST_F(SmallDisk, APurchaseOnAFullDiskIsNeitherLostNorGivenTwice)
+{
+    Player& player = ThePlayer();
     Wanderer wanderer(player);
 
     // One purchase was paid for before the disk filled up, and is yet to be given.
@@ -55,10 +83,11 @@ TEST(FullDiskJourney, APurchaseOnAFullDiskIsNeitherLostNorGivenTwice)
         return !player.SeesText(Succeeded) || std::get<int>(saved.at("H_Erase")) >= PurchasedErasers;
     };
     {
-        const auto makeRoom = FillTheDisk(disk.path());
-        // The store cannot write the sale down either, so it charges nothing.
+        const auto makeRoom = FillTheDisk();
+        // The store cannot write the sale down either, so it charges nothing, and says why.
         EXPECT_TRUE(wanderer.Follow({"menu.shop", "shop.buy.2", "sheet.pay"}));
-        player.UntilText("خطا در پرداخت");
+        player.UntilText("حافظهٔ دستگاه پر است و خرید انجام نشد. هیچ مبلغی از شما کسر نشد.");
+        EXPECT_FALSE(player.SeesText("پشتیبانی"));
         EXPECT_TRUE(toldIsSaved());
         wanderer.ReachMenu();
         EXPECT_TRUE(wanderer.Follow(RestorePurchases));
@@ -82,5 +111,150 @@ TEST(FullDiskJourney, APurchaseOnAFullDiskIsNeitherLostNorGivenTwice)
     EXPECT_EQ(player.Get("H_Erase"), PurchasedErasers);
     EXPECT_EQ(Platform::ReadFile(player.DataFolder() + "/simulated-store.json"), "[]");
 }
+
+TEST_F(SmallDisk, ADiskThatFillsAgainAfterSavingCameBackIsToldAgain)
+{
+    Player& player = ThePlayer();
+    PutAtLevel(player, 12);
+    player.Set("GameDailyBouns", "");
+    player.Launch();
+    SettleMenu(player, "bonus.claim");
+    {
+        const auto makeRoom = FillTheDisk();
+        player.Tap("bonus.claim");
+        player.UntilText(DiskFull);
+        player.Tap("dialog.verify");
+        player.UntilGone("dialog.window");
+    }
+    player.Wait(1s);
+    EXPECT_EQ(std::get<int>(ReadStore(player).at("DailyBonusCounter")), 1);
+    SettleMenu(player);
+
+    EnterLevel(player);
+    {
+        // The first letter is told already; the level is won under the full disk all the same.
+        const auto makeRoom = FillTheDisk();
+        player.Try("solve");
+        player.UntilText(DiskFull);
+        player.Tap("dialog.verify");
+        player.UntilGone("dialog.window");
+        player.Do("solve");
+        player.Wait(2s);
+    }
+    player.Wait(1s);
+    player.Quit();
+    player.Restart();
+    EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(13)));
+}
+
+/// Holds the player's store in one write transaction, as another program might, until the result is dropped.
+auto HoldTheStore(const Player& player)
+{
+    sqlite3* other = nullptr;
+    sqlite3_open(qUtf8Printable(player.DataFolder() + "/prefs.sqlite"), &other);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(other);
+    return qScopeGuard([other] { sqlite3_close(other); });
+}
+
+/// Lets nobody, not even root, write the player's store until the result is dropped. Files opened before stay
+/// writable, so the game must start after it.
+auto MakeTheStoreReadOnly(const Player& player)
+{
+    const QByteArray store = QFile::encodeName(player.DataFolder() + "/prefs.sqlite");
+    EXPECT_EQ(mount(store.constData(), store.constData(), nullptr, MS_BIND, nullptr), 0) << std::strerror(errno);
+    EXPECT_EQ(mount(nullptr, store.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0)
+        << std::strerror(errno);
+    return qScopeGuard([store] { umount2(store.constData(), MNT_DETACH); });
+}
+
+struct Cause {
+    const char* Name;
+    QString Stopped;
+    QString Kept;
+    /// Whether the game saves again in the same run once the cause is gone.
+    bool IsMendedInTheRun;
+
+    friend void PrintTo(const Cause& cause, std::ostream* out) { *out << cause.Name; }
+};
+
+const Cause Causes[] = {
+    {"full", DiskFull, KeptTillThereIsRoom, true},
+    {"read-only",
+     "بازی اجازهٔ نوشتن در پروندهٔ ذخیره را ندارد و پیشرفت بازی ذخیره نمی\u200Cشود. "
+     "این اجازه را به بازی برگردانید و بازی را دوباره باز کنید.",
+     KeptByTheStore, false},
+    {"in use",
+     "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را در دست دارد و پیشرفت بازی ذخیره نمی\u200Cشود. "
+     "آن برنامه را ببندید تا دوباره ذخیره شود.",
+     KeptByTheStore, true},
+};
+
+class RefusedStore : public SmallDisk, public testing::WithParamInterface<Cause> {};
+
+TEST_P(RefusedStore, SaysWhyItCannotSaveAndWhereAPurchaseWaits)
+{
+    const Cause& cause = GetParam();
+    const QString name = cause.Name;
+    Player& player = ThePlayer();
+    Wanderer wanderer(player);
+    PutAtLevel(player, 6);
+    player.World("owned", {"p_1"});
+
+    // Dropped, it takes the cause away.
+    std::shared_ptr<void> fault;
+    const auto hold = [&fault](auto guard) { fault = std::make_shared<decltype(guard)>(std::move(guard)); };
+    if (name == "read-only") {
+        player.Quit();
+        hold(MakeTheStoreReadOnly(player));
+        player.Restart();
+        player.Launch();
+    } else {
+        player.Launch();
+        SettleMenu(player);
+        player.Tap("menu.shop");
+        player.Until("shop");
+        player.UntilGone("curtain");
+        if (name == "full")
+            hold(FillTheDisk());
+        else
+            hold(HoldTheStore(player));
+        while (!player.CanTap("shop.restore")) {
+            player.Do("drag 270 900 270 200");
+            player.Wait(1s);
+        }
+        player.Tap("shop.restore");
+    }
+    player.UntilText(cause.Stopped);
+    player.Tap("dialog.verify");
+    if (name == "read-only")
+        EXPECT_TRUE(wanderer.Follow(RestorePurchases));
+    player.UntilText(cause.Kept);
+    player.Tap("dialog.verify");
+    player.UntilGone("dialog.window");
+    player.Wait(2s);
+    EXPECT_FALSE(player.Sees("reward.window"));
+
+    fault.reset();
+    if (cause.IsMendedInTheRun) {
+        player.Until("reward.window");
+    } else {
+        player.Quit();
+        player.Restart();
+        player.Launch();
+        wanderer.ReachMenu();
+        EXPECT_TRUE(wanderer.Follow(RestorePurchases));
+        player.UntilText(Succeeded);
+    }
+    player.Tap("reward.verify");
+    player.Wait(2s);
+    EXPECT_EQ(player.Get("H_Letter"), 4);
+    EXPECT_EQ(Platform::ReadFile(player.DataFolder() + "/simulated-store.json"), "[]");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCause, RefusedStore, testing::ValuesIn(Causes), [](const auto& info) {
+    QString name = info.param.Name;
+    return name.remove(' ').remove('-').toStdString();
+});
 
 } // namespace

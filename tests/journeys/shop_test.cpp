@@ -242,6 +242,32 @@ TEST(ShopJourney, APurchaseThatWaitsForTheDiskIsToldWhileItWaitsAndShownWhenItLa
     }
 }
 
+TEST(ShopJourney, APurchaseShowsItsGoodsOnlyOnceTheDiskHoldsThemForGood)
+{
+    const QString kept = "خریدتان محفوظ است و به\u200Cمحض اینکه ذخیره ممکن شود";
+    Player player;
+    player.World("owned", {"p_1"});
+    StartAtMenu(player, EarlyLevel);
+    OpenShop(player);
+    // The goods' commit lands, but a power cut could still undo it.
+    player.World("writeFault", {{"flush", true}});
+    TapRestore(player);
+    player.UntilText(kept);
+    player.Wait(2s);
+    EXPECT_FALSE(player.Sees("reward.window"));
+    EXPECT_FALSE(player.SeesText("ذخیره نمی\u200Cشود"));
+    EXPECT_THAT(StoreCalls(player, "consume"), IsEmpty());
+    player.Tap("dialog.verify");
+    player.UntilGone("dialog.window");
+
+    player.World("writeFault", nullptr);
+    player.Until("reward.window");
+    player.Tap("reward.verify");
+    player.Wait(2s);
+    EXPECT_EQ(player.Get("H_Letter"), 4);
+    EXPECT_THAT(Owned(player), IsEmpty());
+}
+
 TEST(ShopJourney, APurchaseIsGrantedOnceWhereverTheGameDies)
 {
     // Each frame from the payment to the consume, and then the coins' flight. Below 0 the player has yet to pay.

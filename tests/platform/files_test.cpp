@@ -19,13 +19,16 @@ TEST(Files, AWriteThatTheDiskRefusesSaysSoAndLeavesTheOldFileWhole)
 
     // Small enough to wait in a buffer until the flush.
     const QByteArray written(100, 'x');
-    for (const bool isFull : {true, false}) {
-        SCOPED_TRACE(isFull ? "A full disk" : "A refused write");
+    enum Fault { FullDisk, RefusedWrite, RefusedFlush };
+    for (const Fault fault : {FullDisk, RefusedWrite, RefusedFlush}) {
+        SCOPED_TRACE(fault);
         {
-            const auto makeRoom = isFull ? std::optional(FillTheDisk()) : std::nullopt;
-            if (!isFull)
+            const auto makeRoom = fault == FullDisk ? std::optional(FillTheDisk()) : std::nullopt;
+            if (fault == RefusedWrite)
                 WriteFaults::Arm(1, false);
+            WriteFaults::RefuseFlushes(fault == RefusedFlush);
             EXPECT_FALSE(ReplaceFile(file, written));
+            WriteFaults::Disarm();
         }
         EXPECT_EQ(ReadFile(file), "old");
         EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("ledger.json"));

@@ -151,10 +151,10 @@ TEST_F(Store, KeepsAFileThatIsOnlyBusyOrUnreadable)
     }
 }
 
-TEST_F(Store, TellsOnceThatSavingStoppedAndSavesWhenTheDiskTakesWritesAgain)
+TEST_F(Store, TellsOnceEachTimeSavingStopsWhyItStoppedAndSavesWhenTheDiskTakesWritesAgain)
 {
-    int told = 0;
-    Prefs::OnSavingStopped([&told] { ++told; });
+    std::vector<Refusal> told;
+    Prefs::OnSavingStopped([&told](Refusal cause) { told.push_back(cause); });
     const auto forget = qScopeGuard([] { Prefs::OnSavingStopped(nullptr); });
     Prefs::Open(File);
     WriteFaults::Arm(1, true);
@@ -163,17 +163,30 @@ TEST_F(Store, TellsOnceThatSavingStoppedAndSavesWhenTheDiskTakesWritesAgain)
     Prefs::Set("second", 2);
     EXPECT_FALSE(Prefs::Commit());
     EXPECT_FALSE(Prefs::Sync());
-    EXPECT_EQ(told, 1);
+    EXPECT_THAT(told, testing::ElementsAre(Refusal::Full));
 
     WriteFaults::Disarm();
     EXPECT_TRUE(Prefs::Sync());
+    // Another program now holds the file: a new stop, with a cause of its own.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(qUtf8Printable(File), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Prefs::Set("third", 3);
+    EXPECT_FALSE(Prefs::Commit());
+    EXPECT_FALSE(Prefs::Commit());
+    EXPECT_EQ(Prefs::LastRefusal(), Refusal::InUse);
+    sqlite3_close(other);
+    EXPECT_TRUE(Prefs::Commit());
+    EXPECT_THAT(told, testing::ElementsAre(Refusal::Full, Refusal::InUse));
+
     WriteFaults::Arm(1, true);
     Prefs::Close();
     WriteFaults::Disarm();
     Prefs::Open(File);
     EXPECT_EQ(Prefs::GetInt("first"), 1);
     EXPECT_EQ(Prefs::GetInt("second"), 2);
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Prefs::GetInt("third"), 3);
+    EXPECT_EQ(told.size(), 2);
 }
 
 TEST_F(Store, ASyncedWriteIsInTheStoreItselfAndNotOnlyInItsLog)

@@ -78,6 +78,8 @@ void ChangeWorld(Sandbox& sandbox, const QString& name, const Json& value)
     } else if (name == "writeFault") {
         if (value.is_null())
             WriteFaults::Disarm();
+        else if (value.contains("flush"))
+            WriteFaults::RefuseFlushes(value.at("flush").get<bool>());
         else
             WriteFaults::Arm(value.at("nth").get<int>(), value.value("lasting", true));
     } else if (name == "settings") {

@@ -1,5 +1,6 @@
 #include "platform/data/files.h"
 
+#include "platform/data/refusal.h"
 #include "platform/data/write_faults.h"
 
 #include <QDir>
@@ -22,10 +23,14 @@ bool WriteAll(int file, const QByteArray& bytes)
 {
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t written = write(file, bytes.constData() + done, bytes.size() - done);
-        if (written > 0)
+        if (written > 0) {
             done += written;
-        else if (written == 0 || errno != EINTR)
+        } else if (written == 0) {
+            errno = ENOSPC; // a disk that takes nothing more without saying why is as good as full
             return false;
+        } else if (errno != EINTR) {
+            return false;
+        }
     }
     return true;
 }
@@ -50,11 +55,18 @@ std::optional<QByteArray> ReadFile(const QString& path)
     return file.readAll();
 }
 
-bool ReplaceFile(const QString& path, const QByteArray& bytes)
+bool ReplaceFile(const QString& path, const QByteArray& bytes, Refusal* why)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (path.isEmpty() || !QDir().mkpath(folder))
+    const auto refused = [why](int error) {
+        if (why)
+            *why = RefusalOf(error);
         return false;
+    };
+    const QString folder = QFileInfo(path).absolutePath();
+    if (path.isEmpty())
+        return refused(EINVAL);
+    if (!QDir().mkpath(folder))
+        return refused(EIO);
     // Created as an ordinary file is, so that the user's umask and not a private mode decides who may read it.
     static std::atomic<int> serial = 0;
     const QByteArray temporary = QFile::encodeName(path) + '.' + QByteArray::number(getpid()) + '.' +
@@ -62,15 +74,26 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes)
     unlink(temporary.constData()); // left by a killed game that had this process's id
     const int file = open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file < 0)
-        return false;
+        return refused(errno);
     // Every step is checked: a disk that is full may take a write and refuse its flush.
-    bool isWritten = !WriteFaults::Refuses() && WriteAll(file, bytes) && fsync(file) == 0;
-    isWritten = close(file) == 0 && isWritten;
-    if (!isWritten || rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+    int error = 0;
+    if (WriteFaults::Refuses())
+        error = ENOSPC;
+    else if (!WriteAll(file, bytes))
+        error = errno;
+    else if (WriteFaults::RefusesFlush())
+        error = ENOSPC;
+    else if (fsync(file) != 0)
+        error = errno;
+    if (close(file) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+        error = errno;
+    if (error != 0) {
         unlink(temporary.constData());
-        return false;
+        return refused(error);
     }
-    return SyncFolder(QFile::encodeName(folder));
+    return SyncFolder(QFile::encodeName(folder)) || refused(errno);
 }
 
 bool SetAside(const QString& path, const QStringList& companions)

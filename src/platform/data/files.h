@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/data/refusal.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -12,8 +14,8 @@ std::optional<QByteArray> ReadFile(const QString& path);
 
 /// Writes through a temporary file and a rename, making the folder if need be: a reader sees the old file or the
 /// new one, never a part. True only once the new file, and its name, are on the disk; on false the old file is as
-/// it was, unless the disk failed after the rename.
-bool ReplaceFile(const QString& path, const QByteArray& bytes);
+/// it was, unless the disk failed after the rename. On false, `why` learns what the disk refused.
+bool ReplaceFile(const QString& path, const QByteArray& bytes, Refusal* why = nullptr);
 
 /// Moves a file that cannot be used out of the way, and the files named after it with these endings along with it,
 /// to NAME.damaged (or .damaged2 and on), where it is kept for whoever can mend it. False when the file itself

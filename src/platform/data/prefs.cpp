@@ -18,7 +18,8 @@ std::set<QString> changedKeys;
 bool lastCommitFailed = false;
 bool lastSyncFailed = false;
 bool hasTold = false;
-std::function<void()> tellSavingStopped;
+Refusal lastRefusal = Refusal::Other;
+std::function<void(Refusal)> tellSavingStopped;
 bool wasSetAside = false;
 bool wasMissing = false;
 
@@ -28,6 +29,12 @@ T GetAs(const QString& key, const T& fallback)
     const auto entry = values.find(key);
     const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
     return value ? *value : fallback;
+}
+
+Refusal CauseOf(const std::runtime_error& failure)
+{
+    const auto* refused = dynamic_cast<const PrefsFile::Refused*>(&failure);
+    return refused ? refused->Why : Refusal::Other;
 }
 
 bool SetAside(const QString& file)
@@ -148,12 +155,15 @@ bool Commit()
         storage->Write(values, changedKeys);
         changedKeys.clear();
         lastCommitFailed = false;
+        // Saving works again, so the next time it stops is news.
+        hasTold = false;
     } catch (const std::runtime_error& failure) {
         // The changes stay due, so they land once the disk has room again.
         if (!std::exchange(lastCommitFailed, true))
             Log::Error(failure.what());
+        lastRefusal = CauseOf(failure);
         if (tellSavingStopped && !std::exchange(hasTold, true))
-            tellSavingStopped();
+            tellSavingStopped(lastRefusal);
     }
     return !lastCommitFailed;
 }
@@ -170,11 +180,17 @@ bool Sync()
         // A purchase may try again at every frame until the disk has room.
         if (!std::exchange(lastSyncFailed, true))
             Log::Error(failure.what());
+        lastRefusal = CauseOf(failure);
         return false;
     }
 }
 
-void OnSavingStopped(std::function<void()> tell)
+Refusal LastRefusal()
+{
+    return lastRefusal;
+}
+
+void OnSavingStopped(std::function<void(Refusal)> tell)
 {
     tellSavingStopped = std::move(tell);
 }

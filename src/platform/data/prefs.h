@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/data/refusal.h"
+
 #include <QString>
 
 #include <functional>
@@ -46,7 +48,11 @@ bool Commit();
 /// As `Commit`, and waits until not even a power cut could undo it. Too slow for every frame.
 bool Sync();
 
-/// Called at the first commit of a run that the disk refuses, so that the player learns that saving has stopped.
-void OnSavingStopped(std::function<void()> tell);
+/// Why the disk refused the last commit or sync that failed.
+Refusal LastRefusal();
+
+/// Called at the first commit that the disk refuses after one that landed (or after the start), with the reason, so
+/// that the player learns that saving has stopped and what would mend it.
+void OnSavingStopped(std::function<void(Refusal)> tell);
 
 } // namespace Platform::Prefs

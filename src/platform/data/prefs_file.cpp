@@ -47,6 +47,21 @@ Prefs::Value ValueColumn(sqlite3_stmt* row, int index)
 
 } // namespace
 
+Refusal PrefsFile::RefusalOf(int status) const
+{
+    switch (status & 0xFF) {
+    case SQLITE_FULL: return Refusal::Full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return Refusal::ReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Refusal::InUse;
+    default:
+        // An input or output error says no more than that; the system's own error number says why.
+        return Platform::RefusalOf(sqlite3_system_errno(database_.get()));
+    }
+}
+
 PrefsFile::PrefsFile(const QString& file) : database_(nullptr, sqlite3_close)
 {
     sqlite3* database = nullptr;
@@ -96,14 +111,14 @@ void PrefsFile::Write(const Values& values, const std::set<QString>& keys)
 
 void PrefsFile::Sync()
 {
-    RefuseIfFaulted();
+    RefuseIfFaulted(true);
     Check(sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr));
 }
 
-void PrefsFile::RefuseIfFaulted()
+void PrefsFile::RefuseIfFaulted(bool isFlush)
 {
-    if (WriteFaults::Refuses())
-        throw std::runtime_error("The saved game cannot be used: database or disk is full");
+    if (WriteFaults::Refuses() || (isFlush && WriteFaults::RefusesFlush()))
+        throw Refused("The saved game cannot be used: database or disk is full", Refusal::Full);
 }
 
 PrefsFile::Statement PrefsFile::Prepare(const char* sql)
@@ -125,7 +140,7 @@ int PrefsFile::Check(int status)
     const std::string message = std::string("The saved game cannot be used: ") + sqlite3_errmsg(database_.get());
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB)
         throw Damaged(message);
-    throw std::runtime_error(message);
+    throw Refused(message, RefusalOf(status));
 }
 
 } // namespace Platform

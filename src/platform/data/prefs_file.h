@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/prefs.h"
+#include "platform/data/refusal.h"
 
 #include <map>
 #include <memory>
@@ -21,6 +22,13 @@ public:
         using runtime_error::runtime_error;
     };
 
+    /// A failure of the disk or of the file's rights or locks, not of its contents.
+    struct Refused : std::runtime_error {
+        Refused(const std::string& text, Refusal cause) : runtime_error(text), Why(cause) {}
+
+        Refusal Why;
+    };
+
     explicit PrefsFile(const QString& file);
 
     Values ReadAll();
@@ -35,8 +43,9 @@ private:
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
     int Check(int status);
+    Refusal RefusalOf(int status) const;
     /// Fails as a full disk would, when a test has said so.
-    static void RefuseIfFaulted();
+    static void RefuseIfFaulted(bool isFlush = false);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };

@@ -9,6 +9,7 @@ namespace {
 std::atomic<int> count = 0;
 std::atomic<int> firstRefused = 0;
 std::atomic<bool> isLasting = false;
+std::atomic<bool> areFlushesRefused = false;
 
 } // namespace
 
@@ -18,9 +19,15 @@ void Arm(int nth, bool lasting)
     firstRefused = count + nth;
 }
 
+void RefuseFlushes(bool refused)
+{
+    areFlushesRefused = refused;
+}
+
 void Disarm()
 {
     firstRefused = 0;
+    areFlushesRefused = false;
 }
 
 int Count()
@@ -33,6 +40,11 @@ bool Refuses()
     const int write = ++count;
     const int first = firstRefused;
     return first > 0 && (write == first || (isLasting && write > first));
+}
+
+bool RefusesFlush()
+{
+    return areFlushesRefused;
 }
 
 } // namespace Platform::WriteFaults

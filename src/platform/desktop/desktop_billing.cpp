@@ -52,12 +52,17 @@ Task<> DesktopBilling::AskToPay(QString sku, QString payload)
          .Choices = {{"pay", "پرداخت · Pay"}, {"cancel", "انصراف · Cancel"}},
          .LeavesGame = true});
 
+    Refusal refusal = Refusal::Other;
     if (choice != "pay")
-        Answer(&BillingListener::PurchaseFailedEvent, QString("The player cancelled"), true);
-    else if (const std::optional<StorePurchase> purchase = SimulatedStore::Sell(sku, payload))
+        Answer(&BillingListener::PurchaseFailedEvent, QString("The player cancelled"), PurchaseFailure::Cancelled);
+    else if (const std::optional<StorePurchase> purchase = SimulatedStore::Sell(sku, payload, &refusal))
         Answer(&BillingListener::PurchaseSucceededEvent, *purchase);
+    else if (refusal == Refusal::Full)
+        Answer(&BillingListener::PurchaseFailedEvent,
+               QString("The store could not write the sale down: the device is full"), PurchaseFailure::DeviceFull);
     else
-        Answer(&BillingListener::PurchaseFailedEvent, QString("The store could not write the sale down"), false);
+        Answer(&BillingListener::PurchaseFailedEvent, QString("The store could not write the sale down"),
+               PurchaseFailure::Failed);
 }
 
 void DesktopBilling::Consume(const QString& sku, const QString& token)

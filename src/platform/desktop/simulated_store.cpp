@@ -47,9 +47,9 @@ QString AccountFile()
     return Device().DataFolder + "/simulated-store.json";
 }
 
-bool Save(const std::vector<OwnedPurchase>& owned)
+bool Save(const std::vector<OwnedPurchase>& owned, Refusal* why = nullptr)
 {
-    return ReplaceFile(AccountFile(), ToJson(owned).toUtf8());
+    return ReplaceFile(AccountFile(), ToJson(owned).toUtf8(), why);
 }
 
 /// Not from the game's seeded source: two runs with one seed must never share a token.
@@ -92,7 +92,7 @@ std::vector<StorePurchase> Owned()
     return {owned.begin(), owned.end()};
 }
 
-std::optional<StorePurchase> Sell(const QString& sku, const QString& payload)
+std::optional<StorePurchase> Sell(const QString& sku, const QString& payload, Refusal* why)
 {
     const StorePurchase purchase{.ProductId = sku,
                                  .OrderId = UniqueText(),
@@ -103,7 +103,7 @@ std::optional<StorePurchase> Sell(const QString& sku, const QString& payload)
                                  .PackageName = Device().PackageId};
     auto owned = ReadList<OwnedPurchase>(AccountFile());
     owned.push_back({purchase});
-    return Save(owned) ? std::optional(purchase) : std::nullopt;
+    return Save(owned, why) ? std::optional(purchase) : std::nullopt;
 }
 
 std::optional<StorePurchase> Consume(const QString& sku, const QString& token)

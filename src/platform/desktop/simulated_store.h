@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/refusal.h"
 #include "platform/services/billing.h"
 
 #include <optional>
@@ -15,8 +16,9 @@ void SetInstalled(bool installed);
 std::vector<StoreSku> Details(const QStringList& skus);
 
 std::vector<StorePurchase> Owned();
-/// Takes the money. Nothing when the purchase could not be written down.
-std::optional<StorePurchase> Sell(const QString& sku, const QString& payload);
+/// Takes the money. Nothing, and nothing taken, when the purchase could not be written down; `why` then learns what
+/// the disk refused.
+std::optional<StorePurchase> Sell(const QString& sku, const QString& payload, Refusal* why = nullptr);
 /// Nothing when no such purchase is owned.
 std::optional<StorePurchase> Consume(const QString& sku, const QString& token);
 

@@ -8,6 +8,13 @@ namespace Platform {
 
 enum class PurchaseState { Purchased, Canceled, Refunded };
 
+/// Why a purchase was not made. In every case nothing was charged.
+enum class PurchaseFailure {
+    Cancelled,  ///< The player chose not to pay.
+    DeviceFull, ///< The store could not write the sale down on a full device.
+    Failed,     ///< The store failed otherwise.
+};
+
 struct StorePurchase {
     QString ProductId;
     QString OrderId;
@@ -42,8 +49,7 @@ public:
     virtual void QueryPurchasesSucceededEvent(const std::vector<StorePurchase>& purchases) = 0;
     virtual void QueryPurchasesFailedEvent(const QString& error) = 0;
     virtual void PurchaseSucceededEvent(const StorePurchase& purchase) = 0;
-    /// `isCancelled` when the player chose not to pay; otherwise the store failed, and charged nothing.
-    virtual void PurchaseFailedEvent(const QString& error, bool isCancelled) = 0;
+    virtual void PurchaseFailedEvent(const QString& error, PurchaseFailure failure) = 0;
     virtual void ConsumePurchaseSucceededEvent(const StorePurchase& purchase) = 0;
     virtual void ConsumePurchaseFailedEvent(const QString& error) = 0;
 };

@@ -108,12 +108,13 @@ void PaymentIABEventListener::PurchaseSucceededEvent(const StorePurchase& purcha
     Tell(CallbackPurchase, purchase);
 }
 
-void PaymentIABEventListener::PurchaseFailedEvent(const QString& error, bool isCancelled)
+void PaymentIABEventListener::PurchaseFailedEvent(const QString& error, PurchaseFailure failure)
 {
     Print("purchaseFailedEvent: " + error);
+    const bool isCancelled = failure == PurchaseFailure::Cancelled;
     Tell(CallbackStatus, PurchasesStatus::NO_PAYS, isCancelled);
     if (!isCancelled)
-        Tell(CallbackPurchaseError);
+        Tell(CallbackPurchaseError, failure);
 }
 
 void PaymentIABEventListener::ConsumePurchaseSucceededEvent(const StorePurchase& /*purchase*/)

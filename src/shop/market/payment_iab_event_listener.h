@@ -21,7 +21,7 @@ public:
     static inline std::function<void(const std::vector<Platform::StoreSku>& skus)> CallbackSkus;
     static inline std::function<void(const Platform::StorePurchase& purchase)> CallbackPurchase;
     /// A purchase that the store could not make, although the player would pay.
-    static inline std::function<void()> CallbackPurchaseError;
+    static inline std::function<void(Platform::PurchaseFailure failure)> CallbackPurchaseError;
 
     /// Lets a purchase that was not granted be handed on again by the next restore.
     static void ForgetToken(const QString& token) { tokens_.remove(token); }
@@ -42,7 +42,7 @@ private:
     void QueryPurchasesSucceededEvent(const std::vector<Platform::StorePurchase>& purchases) override;
     void QueryPurchasesFailedEvent(const QString& error) override;
     void PurchaseSucceededEvent(const Platform::StorePurchase& purchase) override;
-    void PurchaseFailedEvent(const QString& error, bool isCancelled) override;
+    void PurchaseFailedEvent(const QString& error, Platform::PurchaseFailure failure) override;
     void ConsumePurchaseSucceededEvent(const Platform::StorePurchase& purchase) override;
     void ConsumePurchaseFailedEvent(const QString& error) override;
 

@@ -43,14 +43,26 @@ void Cancelled()
     GameMessage::Dialog(Notice(ShopTitle, "خرید لغو شد!"));
 }
 
-Task<GameMessage::InputBox> Kept()
+Task<GameMessage::InputBox> Kept(Platform::Refusal cause)
 {
     // It can only arrive by itself in this run: later, the store hands it over when purchases are restored.
-    constexpr auto Text = "خریدتان محفوظ است و به\u200Cمحض اینکه ذخیره ممکن شود "
-                          "به حسابتان می\u200Cرسد. "
-                          "اگر پیش از آن از بازی بیرون رفتید، "
-                          "با «بازیابی خریدها» در فروشگاه آن را بگیرید.";
-    return GameMessage::Ask(Notice(ShopTitle, Text));
+    constexpr auto OnceThereIsRoom = "خریدتان محفوظ است و به\u200Cمحض اینکه ذخیره ممکن شود "
+                                     "به حسابتان می\u200Cرسد. "
+                                     "اگر پیش از آن از بازی بیرون رفتید، "
+                                     "با «بازیابی خریدها» در فروشگاه آن را بگیرید.";
+    // Saving may well not come back in this run, so nothing is promised for it.
+    constexpr auto WithTheStore = "خریدتان نزد فروشگاهی که از آن خریدید محفوظ است، "
+                                  "اما تا بازی نتواند ذخیره کند به حسابتان نمی\u200Cرسد. "
+                                  "هر وقت بازی دوباره توانست ذخیره کند، "
+                                  "با «بازیابی خریدها» در فروشگاه آن را بگیرید.";
+    return GameMessage::Ask(Notice(ShopTitle, cause == Platform::Refusal::Full ? OnceThereIsRoom : WithTheStore));
+}
+
+void DeviceFull()
+{
+    GameMessage::Dialog(Notice(ShopTitle, "حافظهٔ دستگاه پر است و خرید انجام نشد. "
+                                          "هیچ مبلغی از شما کسر نشد. "
+                                          "کمی جا باز کنید و دوباره خرید کنید."));
 }
 
 void ErrorPayment()

@@ -69,7 +69,12 @@ void PaymentsManager::OnStart()
         Confirm(ItemOf(purchase), true, false);
         PaymentStatus(PurchasesStatus::SUCCEEDED);
     };
-    PaymentIABEventListener::CallbackPurchaseError = [] { PaymentDialogs::ErrorPayment(); };
+    PaymentIABEventListener::CallbackPurchaseError = [](PurchaseFailure failure) {
+        if (failure == PurchaseFailure::DeviceFull)
+            PaymentDialogs::DeviceFull();
+        else
+            PaymentDialogs::ErrorPayment();
+    };
     GameMarket::Init();
     SetupProcuct();
 }
@@ -199,7 +204,7 @@ Task<> PaymentsManager::Grant(Confirmation confirmation)
     // the game ends first, the store still owns the purchase.
     if (!Prefs::Sync()) {
         curtain.Release();
-        const auto told = PaymentDialogs::Kept();
+        const auto told = PaymentDialogs::Kept(Prefs::LastRefusal());
         co_await WaitUntil([] { return Prefs::Sync(); });
         // Behind another window still, it would say that what has landed is yet to come.
         told.Cancel();
