@@ -177,6 +177,23 @@ TEST(FriendGames, AnotherPlayersLongTextArrivesCutToWhatTheBuilderTakes)
     EXPECT_EQ(player.GetRecord("DailyPasswordLevel1").value("Name", Json()), Json(QString(20, u'س')));
 }
 
+TEST(FriendGames, AnAnswerLongerThanTheBuilderTakesIsRefusedWhereItArrives)
+{
+    Player player({.Now = GuessDay});
+    PutAtWordGuess(player);
+    LaunchToHub(player);
+    for (const auto& [letters, shown] : {std::pair{8, "کد نامعتبر است!"}, std::pair{7, "نام چالش"}}) {
+        const Json sent{{"Name", "سارا"}, {"Reply", QString(letters, u'ب')}};
+        player.World("fault", {{"path", "playgame.php"}, {"mode", "patch"}, {"body", sent}});
+        player.Tap("guess.search");
+        Answer(player, "شروع کن");
+        player.UntilText(shown);
+        EXPECT_EQ(player.GetRecord("DailyPasswordLevel1").is_null(), letters > 7) << letters;
+        player.Tap("dialog.close");
+        player.Wait(300ms);
+    }
+}
+
 TEST(FriendGames, TheBuildingQuotaComesBackEachDayWithoutAnyWordBeingPlayed)
 {
     Player player({.Now = GuessDay});

@@ -39,8 +39,12 @@ bool MaySend(InviteType type, const QString& code)
 
 bool Answers(InviteType type, const GameData& reply)
 {
+    using NewGame::DailyGame::Password::ChallengeDraft;
+
+    // An answer longer than the builder takes would run its rows off the board.
     const bool isFetch = type == InviteType::User || type == InviteType::UserRandom;
-    return !reply.Code.isEmpty() && (!isFetch || IsPlayable({.Question = {{.Reply = reply.Reply}}}));
+    return !reply.Code.isEmpty() && (!isFetch || (IsPlayable({.Question = {{.Reply = reply.Reply}}}) &&
+                                                  reply.Reply.size() <= ChallengeDraft::LongestAnswer));
 }
 
 /// No more of another player's text than the builder lets one type, with no character split in half.
@@ -83,7 +87,7 @@ Task<std::optional<GameData>> Send(InviteType type, GameData request)
         co_return std::nullopt;
     for (QString* text : {&reply->Code, &reply->Name, &reply->Question, &reply->Reply})
         *text = Utility::WithoutDirectionControls(*text);
-    // An answer past its own limit is refused, never cut into another word.
+    // An answer past its own limit is refused below, never cut into another word.
     using NewGame::DailyGame::Password::ChallengeDraft;
     reply->Name = CutTo(reply->Name, ChallengeDraft::LongestName);
     reply->Question = CutTo(reply->Question, ChallengeDraft::LongestClue);
