@@ -61,6 +61,27 @@ TEST(Board, ANearlyRightAnswerKeepsItsRightLettersOverARelaunch)
     EXPECT_EQ(Shown(player, 1, 7), "هندوا-ه");
 }
 
+TEST(Board, AnUnsteadyTapOnACellSelectsItsRowAndASidewaysDragDoesNot)
+{
+    Player player;
+    PutAtLevel(player, 8);
+    OpenLevel(player);
+    const QString first = player.TextOf("clue.text");
+    const Json items = player.Do("see")["items"];
+    const auto cell = std::ranges::find(items, Json("cell.2.1"), [](const Json& item) { return item["name"]; });
+    ASSERT_NE(cell, items.end());
+    const Json& rect = (*cell)["rect"];
+    const int x = rect[0].get<int>() + rect[2].get<int>() / 2;
+    const int y = rect[1].get<int>() + rect[3].get<int>() / 2;
+
+    player.Do(QString("drag %1 %2 %3 %2").arg(x - 15).arg(y).arg(x + 15));
+    player.Wait(500ms);
+    EXPECT_EQ(player.TextOf("clue.text"), first);
+    player.Do(QString("drag %1 %2 %3 %4").arg(x).arg(y).arg(x + 5).arg(y + 5));
+    player.Wait(500ms);
+    EXPECT_NE(player.TextOf("clue.text"), first);
+}
+
 TEST(Board, AWinDoesNotUndoACampaignRestoredDuringTheLevel)
 {
     Player player;
