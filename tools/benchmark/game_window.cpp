@@ -75,8 +75,6 @@ void Visit(QQuickWindow& window)
     Seconds stall{};
     const Task<> watch = WatchStalls(&stall);
     TapUntil(window, {"level.play", "menu.play"}, IsInLevel);
-    // The frame, the chest and the free hint pulse a few times when a level opens.
-    Probe::RunFor(6s);
     Probe::WatchIdle(window, "level");
     TapUntil(window, {"level.home"}, IsInMenu);
     watch.Cancel();

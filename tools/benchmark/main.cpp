@@ -38,11 +38,13 @@ void PrintWindows(const WindowFigures& figures)
     PrintRatio("Start to first frame, game / bare", game.at("firstFrame"), bare.at("firstFrame"), 2, "ms");
     PrintRatio("  the same in processor time", game.at("firstFrame.work"), bare.at("firstFrame.work"), 2, "ms");
     Print("Start to the menu", QString::asprintf("%.0f ms", game.at("menuFrame")));
+    Print("Idle bare window: redraws, share of a core",
+          QString::asprintf("%.0f, %.2f %%", bare.at("bare.redraws"), bare.at("bare.load")));
     for (const QString screen : {"menu", "level"}) {
         const double redraws = game.at(screen + ".redraws");
         PrintRatio("Memory in the " + screen + ", game / bare", game.at(screen + ".memory"), bare.at("bare.memory"),
                    1.5, "MB");
-        Print("Idle " + screen + ": redraws", QString::number(redraws), "none", redraws == 0);
+        Print("Idle " + screen + ": redraws in a minute", QString::number(redraws), "none", redraws == 0);
         PrintLimit("Idle " + screen + ": share of a core", game.at(screen + ".load"), 2, "%");
     }
     PrintLimit("Scene change: longest stall, with drawing", game.at("stall"), 100, "ms");

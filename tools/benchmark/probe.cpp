@@ -61,7 +61,9 @@ void AwaitFrame(QQuickWindow& window, const QString& name, const std::function<b
 
 void WatchIdle(QQuickWindow& window, const QString& screen)
 {
-    constexpr auto Length = 3s;
+    constexpr auto Settling = 10s;
+    constexpr auto Length = 60s;
+    RunFor(Settling);
     int redraws = 0;
     const QObject counting;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &counting, [&redraws] { ++redraws; });

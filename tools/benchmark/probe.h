@@ -19,7 +19,8 @@ void RunFor(std::chrono::milliseconds length);
 /// processor time so far as NAME.work.
 void AwaitFrame(
     QQuickWindow& window, const QString& name, const std::function<bool()>& counts = [] { return true; });
-/// Leaves the window alone for a while, and reports SCREEN.memory, SCREEN.redraws and SCREEN.load (% of a core).
+/// Leaves the window alone for ten seconds, in which what opens with a screen has its time, and then for a minute,
+/// over which it reports SCREEN.redraws and SCREEN.load (% of a core); then SCREEN.memory.
 void WatchIdle(QQuickWindow& window, const QString& screen);
 
 } // namespace Probe
