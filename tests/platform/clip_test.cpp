@@ -1,3 +1,5 @@
+#include "platform/audio/speaker.h"
+#include "platform/data/files.h"
 #include "platform/video/clip_player.h"
 #include "support/sandbox_test.h"
 
@@ -46,6 +48,56 @@ protected:
     ClipPlayer Clip{"test"};
     std::vector<QImage> Seen;
 };
+
+bool IsMediaPluginLoaded()
+{
+    return ReadFile("/proc/self/maps").value_or("").contains("mediaplugin");
+}
+
+TEST_F(ClipTest, LoadsNoMediaPluginUntilAClipPlays)
+{
+    Wait(1s);
+    EXPECT_FALSE(IsMediaPluginLoaded());
+    Clip.Play(Windmill, false);
+    EXPECT_TRUE(IsMediaPluginLoaded());
+}
+
+struct Devices {
+    /// The sound systems that OpenAL may use: none, or one that plays into nothing.
+    const char* OpenAlDrivers;
+    bool IsSpeakerOpen;
+};
+
+/// OpenAL and Qt look for their devices once, when first asked, so this comes before the clip and the speaker.
+class NoQtSoundDevice {
+protected:
+    NoQtSoundDevice()
+    {
+        qputenv("ALSOFT_DRIVERS", testing::WithParamInterface<Devices>::GetParam().OpenAlDrivers);
+        qputenv("PULSE_SERVER", "unix:/nonexistent");
+    }
+};
+
+class SoundlessClipTest : public NoQtSoundDevice, public ClipTest, public testing::WithParamInterface<Devices> {};
+
+TEST_P(SoundlessClipTest, PlaysWithItsSoundOnWhereNoOutputIsThere)
+{
+    const Speaker speaker;
+    const QDeadlineTimer patience(5s);
+    while (Speaker::Current() && !patience.hasExpired() && !GetParam().IsSpeakerOpen)
+        LetDecode(10ms);
+    EXPECT_EQ(Speaker::Current() != nullptr, GetParam().IsSpeakerOpen);
+
+    Clip.Play(Windmill, true);
+    EXPECT_TRUE(Clip.IsAudible());
+    // Two seconds: half of the pictures.
+    for (int frame = 0; frame < 120; ++frame)
+        Step();
+    EXPECT_EQ(Seen.size(), Pictures / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, SoundlessClipTest, testing::Values(Devices{"none", false}, Devices{"null", true}),
+                         [](const auto& devices) { return std::string(devices.param.OpenAlDrivers); });
 
 TEST_F(ClipTest, ShowsEachPictureWhenTheClockReachesItAndStartsOverAtTheEnd)
 {

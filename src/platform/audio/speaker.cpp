@@ -8,19 +8,21 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <atomic>
 #include <map>
 
 namespace Platform {
 namespace {
 
-Speaker* current = nullptr;
+/// Cleared by the speaker's own thread when it finds no device.
+std::atomic<Speaker*> current = nullptr;
 
 } // namespace
 
 /// The OpenAL side: a source for each sounding voice and a buffer for each clip played so far.
 class Speaker::Mixer {
 public:
-    void Open()
+    bool Open()
     {
         device_ = alcOpenDevice(nullptr);
         context_ = device_ ? alcCreateContext(device_, nullptr) : nullptr;
@@ -28,6 +30,7 @@ public:
             alcMakeContextCurrent(context_);
         else
             Log::Warning("There is no sound device");
+        return context_ != nullptr;
     }
 
     void Close()
@@ -105,13 +108,18 @@ Speaker::Speaker() : mixer_(std::make_unique<Mixer>())
 {
     thread_.setMaxThreadCount(1);
     thread_.setExpiryTimeout(-1);
-    thread_.start([this] { mixer_->Open(); });
     current = this;
+    thread_.start([this] {
+        Speaker* self = this;
+        if (!mixer_->Open())
+            current.compare_exchange_strong(self, nullptr);
+    });
 }
 
 Speaker::~Speaker()
 {
-    current = nullptr;
+    Speaker* self = this;
+    current.compare_exchange_strong(self, nullptr);
     thread_.start([this] { mixer_->Close(); });
     thread_.waitForDone();
 }

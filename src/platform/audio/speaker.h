@@ -27,7 +27,8 @@ public:
     ~Speaker();
     Q_DISABLE_COPY_MOVE(Speaker)
 
-    /// Null when none is open.
+    /// Null when none is open, and once the speaker has found no device. What is played before it has looked is
+    /// dropped when it finds none.
     static Speaker* Current();
 
     void Start(VoiceId voice, const AudioClip& clip, Voicing voicing);

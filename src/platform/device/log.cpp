@@ -28,11 +28,11 @@ void Write(const char* level, const QString& text)
 
 void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    // Categories such as qt.qpa speak of the machine, not of the game; so does the clip decoder, in no category,
-    // when it finds no graphics card to convert its pictures.
+    // Categories such as qt.qpa speak of the machine, not of the game; so do, in no category, the clip decoder when
+    // it finds no graphics card to convert its pictures, and the sound devices' list when there is no sound server.
     const QByteArray category = context.category;
     const bool isOurs = (!category.startsWith("qt.") || category.startsWith("qt.qml") || category == "qt.svg") &&
-                        !text.contains("No RHI backend");
+                        !text.contains("No RHI backend") && !text.startsWith("PulseAudioService");
     if (type == QtFatalMsg || (isOurs && (type == QtWarningMsg || type == QtCriticalMsg)))
         Fault(text);
     else if (type != QtDebugMsg) // the clip decoder lists its codecs at every start

@@ -7,7 +7,9 @@
 #include "platform/device/log.h"
 #include "platform/time/wait.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -33,31 +35,10 @@ Seconds TimeOf(qint64 microseconds)
     return std::chrono::microseconds(microseconds);
 }
 
-/// Only the FFmpeg backend hands over its pictures without a window.
-std::unique_ptr<QMediaPlayer> MakePlayer()
-{
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-    return std::make_unique<QMediaPlayer>();
-}
-
 } // namespace
 
-ClipPlayer::ClipPlayer(QString key, QObject* parent)
-    : QObject(parent), key_(std::move(key)), player_(MakePlayer()), sink_(std::make_unique<QVideoSink>())
+ClipPlayer::ClipPlayer(QString key, QObject* parent) : QObject(parent), key_(std::move(key))
 {
-    player_->setVideoSink(sink_.get());
-    connect(sink_.get(), &QVideoSink::videoFrameChanged, this, &ClipPlayer::Take);
-    // At once, and not at the next frame, so that a stepped clock that waits at the end of a pass gets its picture.
-    connect(
-        player_.get(), &QMediaPlayer::mediaStatusChanged, this,
-        [this] {
-            if (player_->mediaStatus() == QMediaPlayer::EndOfMedia && IsPlaying())
-                StartOver();
-        },
-        Qt::QueuedConnection);
-    connect(player_.get(), &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString& text) { Log::Warning("The clip " + clip_ + ": " + text); });
     players.insert(this);
 }
 
@@ -72,6 +53,7 @@ ClipPlayer::~ClipPlayer()
 void ClipPlayer::Play(const QString& clip, bool withSound)
 {
     Stop();
+    Open();
     clip_ = clip;
     shots_.clear();
     played_ = passStart_ = lastStart_ = lastEnd_ = {};
@@ -96,6 +78,29 @@ void ClipPlayer::Stop()
     Record("stop");
 }
 
+void ClipPlayer::Open()
+{
+    if (player_)
+        return;
+    // Only the FFmpeg backend hands over its pictures without a window.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    sink_ = std::make_unique<QVideoSink>();
+    player_ = std::make_unique<QMediaPlayer>();
+    player_->setVideoSink(sink_.get());
+    connect(sink_.get(), &QVideoSink::videoFrameChanged, this, &ClipPlayer::Take);
+    // At once, and not at the next frame, so that a stepped clock that waits at the end of a pass gets its picture.
+    connect(
+        player_.get(), &QMediaPlayer::mediaStatusChanged, this,
+        [this] {
+            if (player_->mediaStatus() == QMediaPlayer::EndOfMedia && IsPlaying())
+                StartOver();
+        },
+        Qt::QueuedConnection);
+    connect(player_.get(), &QMediaPlayer::errorOccurred, this,
+            [this](QMediaPlayer::Error, const QString& text) { Log::Warning("The clip " + clip_ + ": " + text); });
+}
+
 bool ClipPlayer::IsAnyBehind()
 {
     return std::ranges::any_of(players, &ClipPlayer::IsBehind);
@@ -103,12 +108,14 @@ bool ClipPlayer::IsAnyBehind()
 
 bool ClipPlayer::IsBehind() const
 {
+    if (!IsPlaying())
+        return false;
     const QMediaPlayer::MediaStatus status = player_->mediaStatus();
     // An ended clip starts over as soon as it is told, and its first picture comes.
     const bool isComing = status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::LoadedMedia ||
                           status == QMediaPlayer::BufferingMedia || status == QMediaPlayer::BufferedMedia ||
                           status == QMediaPlayer::EndOfMedia;
-    return IsPlaying() && !isHeld_ && isComing && player_->error() == QMediaPlayer::NoError &&
+    return !isHeld_ && isComing && player_->error() == QMediaPlayer::NoError &&
            (shots_.empty() || shots_.back().End <= played_);
 }
 
@@ -175,8 +182,9 @@ void ClipPlayer::SetAudible(bool audible)
 {
     if (audible == IsAudible())
         return;
-    if (audible && Speaker::Current() && !audio_) {
-        audio_ = std::make_unique<QAudioOutput>();
+    // Qt's decoder writes to whatever output it is given, also one with no device behind it.
+    if (audible && !audio_ && Speaker::Current() && !QMediaDevices::audioOutputs().isEmpty()) {
+        audio_ = std::make_unique<QAudioOutput>(QMediaDevices::defaultAudioOutput());
         player_->setAudioOutput(audio_.get());
     }
     if (audio_)

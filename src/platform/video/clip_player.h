@@ -16,7 +16,7 @@ class QVideoSink;
 namespace Platform {
 
 /// Plays a clip of the packed content as a picture that changes with the frame clock, over and over, and its sound
-/// where the game has a sound device.
+/// where the game has a sound device. The media player is made when the first clip plays, and goes with this.
 ///
 /// The clip decodes on a clock of its own. Each frame shows the picture due at the frame clock's time, or the
 /// newest one while that has not come. A stepped clock waits for it while `IsAnyBehind`, so that a run sees the
@@ -50,6 +50,7 @@ private:
         std::shared_ptr<const QVideoFrame> Frame;
     };
 
+    void Open();
     Task<> Follow();
     void StartOver();
     void Take(const QVideoFrame& frame);
