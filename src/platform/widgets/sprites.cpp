@@ -10,7 +10,9 @@
 namespace Platform::Sprites {
 namespace {
 
-constexpr qsizetype CacheBytes = 8 << 20;
+/// Icons come many times and again; a large picture is drawn for one item, whose texture already holds it.
+constexpr qsizetype CacheBytes = 4 << 20;
+constexpr qsizetype LargestCached = 256 << 10;
 
 /// A kept picture is seldom shown and never given up, so its pixels wait in a file whenever one can be written.
 class KeptPicture {
@@ -124,7 +126,8 @@ QImage Render(const Sprite& sprite, QSize pixels)
     if (const QImage* cached = cache.object(key))
         return *cached;
     QImage image = Draw(sprite, pixels);
-    cache.insert(key, new QImage(image), image.sizeInBytes());
+    if (image.sizeInBytes() <= LargestCached)
+        cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 
