@@ -144,7 +144,10 @@ TEST_F(WordGuessJourney, AChartRowWithNoWinsIsDrawnEmpty)
     const auto rectOf = [&seen](const QString& name) {
         const auto item =
             std::ranges::find(seen["items"], Json(name), [](const Json& each) { return each["name"]; });
-        EXPECT_NE(item, seen["items"].end()) << qPrintable(name);
+        if (item == seen["items"].end()) {
+            ADD_FAILURE() << qPrintable(name) << " is not in view";
+            return QRect();
+        }
         const Json& rect = (*item)["rect"];
         return QRect(rect[0].get<int>(), rect[1].get<int>(), rect[2].get<int>(), rect[3].get<int>());
     };
