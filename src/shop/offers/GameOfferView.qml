@@ -29,9 +29,11 @@ GameOffer {
                 objectName: "offer.shortcut." + root.name
                 icon: root.icon
                 tone: Theme.pomegranate
-                text: finish.text
                 onClicked: shortcut.Call(true)
                 onGone: shortcut.visible = false
+
+                // Hidden, it keeps its last text, so that its countdown draws no frame while nobody sees it.
+                Binding on text { value: finish.text; when: face.visible; restoreMode: Binding.RestoreNone }
             }
         }
     }
