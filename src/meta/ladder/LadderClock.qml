@@ -37,13 +37,17 @@ Item {
             source: root.icon
         }
         Label {
+            id: clock
+
             objectName: root.name
             anchors { left: parent.left; right: picture.left; leftMargin: 24; rightMargin: 10 }
             height: parent.height
-            text: root.text
             size: 52
             bold: true
             color: Theme.cream
+
+            // Hidden, it keeps its last text, so that a countdown nobody sees draws no frame.
+            Binding on text { value: root.text; when: clock.visible; restoreMode: Binding.RestoreNone }
         }
     }
 }

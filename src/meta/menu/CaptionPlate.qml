@@ -15,12 +15,16 @@ Rectangle {
     border { color: Theme.brass; width: 4 }
 
     Label {
+        id: label
+
         anchors { fill: parent; margins: wrap ? 10 : 0; leftMargin: 16; rightMargin: 16 }
-        text: root.text
         size: wrap ? 38 : root.height * 0.56
         wrap: root.lines > 1
         lineHeight: wrap ? 1.2 : 1.5
         bold: true
         color: Theme.cream
+
+        // Hidden, it keeps its last text, so that a countdown nobody sees draws no frame.
+        Binding on text { value: root.text; when: label.visible; restoreMode: Binding.RestoreNone }
     }
 }
