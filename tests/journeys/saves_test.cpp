@@ -196,16 +196,25 @@ TEST_P(StoreAtStartup, GoesOnFromTheProfileWithNothingLost)
 INSTANTIATE_TEST_SUITE_P(Saves, StoreAtStartup, testing::ValuesIn(StoresAtStart),
                          testing::PrintToStringParamName());
 
-TEST(Saves, ADamagedRecordThatTheProfileCannotMendStartsTheCampaignAgainAndSaysWhy)
+TEST(Saves, ADamagedRecordThatTheProfileCannotMendIsReadAsTheGameReadsAnyRecordAndTheLogSaysWhy)
 {
-    Player player;
-    PutAtLevel(player, 1);
-    player.Set("LevelData", "-5,2,1,7,2,1,8");
-    player.Launch();
-    SettleMenu(player);
-    EXPECT_THAT(player.Events().Mentioning("log", "the profile holds no sound one"), testing::SizeIs(1));
-    player.Do("advance");
-    EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(2)));
+    const std::pair<const char*, QString> cases[]{
+        // Nothing of it is whole: the campaign starts again.
+        {"abc,def", CampaignRecord(2)},
+        // Below 1 reads as 1, and the level reached stays.
+        {"-5,2,1,7,2,1,8", "2,1,2,7,2,1,6"},
+    };
+    for (const auto& [stored, afterAWin] : cases) {
+        SCOPED_TRACE(stored);
+        Player player;
+        PutAtLevel(player, 1);
+        player.Set("LevelData", stored);
+        player.Launch();
+        SettleMenu(player);
+        EXPECT_THAT(player.Events().Mentioning("log", "the profile holds no sound one"), testing::SizeIs(1));
+        player.Do("advance");
+        EXPECT_EQ(player.Get("LevelData"), Json(afterAWin));
+    }
 }
 
 } // namespace

@@ -69,11 +69,9 @@ QString LevelStore::Format() const
 bool LevelStore::IsSound(const QString& text)
 {
     const QStringList entries = text.split(',');
-    if (entries.size() < 6 || entries.size() > 7)
-        return false;
-    for (int index = 0; index < std::ssize(entries); ++index) {
-        const std::optional<int> number = ReadNumber(entries[index]);
-        if (!number || (index < 6 && *number < 1))
+    for (int index = 0; index < 6; ++index) {
+        const std::optional<int> number = ReadNumber(entries.value(index));
+        if (!number || *number < 1)
             return false;
     }
     return true;
@@ -81,12 +79,17 @@ bool LevelStore::IsSound(const QString& text)
 
 bool LevelStore::Parse(const QString& text)
 {
-    if (!IsSound(text) || ChapterList.empty())
-        return false;
     const QStringList entries = text.split(',');
     std::array<int, 6> read{};
-    for (int index = 0; index < std::ssize(read); ++index)
-        read[index] = *ReadNumber(entries[index]);
+    for (int index = 0; index < std::ssize(read); ++index) {
+        const std::optional<int> number = ReadNumber(entries.value(index));
+        if (!number)
+            return false;
+        // The game never writes one below 1, yet such a record still says how far the player got.
+        read[index] = std::max(*number, 1);
+    }
+    if (ChapterList.empty())
+        return false;
 
     // Nothing is taken before the whole record has been checked, and the played level is never past the highest.
     const auto [current, chapter, level, lastCurrent, lastChapter, lastLevel] = read;

@@ -18,8 +18,8 @@ struct LevelStore {
     /// nothing; a record past the campaign's end reads as the furthest level that it allows.
     QString Format() const;
     bool Parse(const QString& text);
-    /// Whether the text could have been written by `Format`: six whole numbers of at least 1 and the chapter's
-    /// level count. A record that is not is damaged, and `Parse` takes nothing of it.
+    /// Whether the six numbers that `Parse` reads are whole and at least 1, as `Format` writes them. A record that
+    /// is not is damaged; of one that is not whole `Parse` takes nothing, and it reads a number below 1 as 1.
     static bool IsSound(const QString& text);
     /// Moves on by one level. True when that finished a chapter for the first time.
     bool Advance();
