@@ -15,7 +15,7 @@ namespace {
 const QString Succeeded = "خرید با موفقیت انجام شد";
 const QString DiskFull = "فضای دستگاه پر است و پیشرفت بازی ذخیره نمی\u200Cشود. "
                          "کمی جا باز کنید تا دوباره ذخیره شود.";
-const QString KeptTillThereIsRoom = "خریدتان محفوظ است و به\u200Cمحض اینکه ذخیره ممکن شود";
+const QString KeptTillItSaves = "خریدتان محفوظ است و به\u200Cمحض اینکه ذخیره ممکن شود";
 const QString KeptByTheStore = "خریدتان نزد فروشگاهی که از آن خریدید محفوظ است، "
                                "اما تا بازی نتواند ذخیره کند به حسابتان نمی\u200Cرسد.";
 constexpr int PurchasedErasers = 3;
@@ -88,6 +88,9 @@ TEST_F(SmallDisk, APurchaseOnAFullDiskIsNeitherLostNorGivenTwice)
         EXPECT_TRUE(wanderer.Follow({"menu.shop", "shop.buy.2", "sheet.pay"}));
         player.UntilText("حافظهٔ دستگاه پر است و خرید انجام نشد. هیچ مبلغی از شما کسر نشد.");
         EXPECT_FALSE(player.SeesText("پشتیبانی"));
+        // Still the payment error's window, and its event.
+        EXPECT_TRUE(player.SeesText("خطا در پرداخت"));
+        EXPECT_EQ(CountEvents(player, "ERRORPAYMENT"), 1);
         EXPECT_TRUE(toldIsSaved());
         wanderer.ReachMenu();
         EXPECT_TRUE(wanderer.Follow(RestorePurchases));
@@ -179,7 +182,7 @@ struct Cause {
 };
 
 const Cause Causes[] = {
-    {"full", DiskFull, KeptTillThereIsRoom, true},
+    {"full", DiskFull, KeptTillItSaves, true},
     {"read-only",
      "بازی اجازهٔ نوشتن در پروندهٔ ذخیره را ندارد و پیشرفت بازی ذخیره نمی\u200Cشود. "
      "این اجازه را به بازی برگردانید و بازی را دوباره باز کنید.",
@@ -187,7 +190,7 @@ const Cause Causes[] = {
     {"in use",
      "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را در دست دارد و پیشرفت بازی ذخیره نمی\u200Cشود. "
      "آن برنامه را ببندید تا دوباره ذخیره شود.",
-     KeptByTheStore, true},
+     KeptTillItSaves, true},
 };
 
 class RefusedStore : public SmallDisk, public testing::WithParamInterface<Cause> {};

@@ -19,6 +19,21 @@ GameMessage::DialogBox Notice(const QString& title, const QString& text)
         .BackgroundSupport = true, .Title = title, .Text = text, .Verify = "بستن", .Close = false, .Scale = 750};
 }
 
+/// One window, and one event, for a payment that failed, whatever the cause.
+void PaymentFailed(const QString& text)
+{
+    auto request = Notice("خطا در پرداخت", text);
+    request.Close = true;
+    GameMessage::Dialog(request);
+    PaymentsManager::SendEvents("ErrorPayment");
+}
+
+/// Once room is made, or the other program lets go of the file, the commit that waits lands by itself.
+bool IsMendedInTheRun(Platform::Refusal cause)
+{
+    return cause == Platform::Refusal::Full || cause == Platform::Refusal::InUse;
+}
+
 } // namespace
 
 void NoNetwork()
@@ -46,32 +61,28 @@ void Cancelled()
 Task<GameMessage::InputBox> Kept(Platform::Refusal cause)
 {
     // It can only arrive by itself in this run: later, the store hands it over when purchases are restored.
-    constexpr auto OnceThereIsRoom = "خریدتان محفوظ است و به\u200Cمحض اینکه ذخیره ممکن شود "
-                                     "به حسابتان می\u200Cرسد. "
-                                     "اگر پیش از آن از بازی بیرون رفتید، "
-                                     "با «بازیابی خریدها» در فروشگاه آن را بگیرید.";
-    // Saving may well not come back in this run, so nothing is promised for it.
+    constexpr auto OnceItSaves = "خریدتان محفوظ است و به\u200Cمحض اینکه ذخیره ممکن شود "
+                                 "به حسابتان می\u200Cرسد. "
+                                 "اگر پیش از آن از بازی بیرون رفتید، "
+                                 "با «بازیابی خریدها» در فروشگاه آن را بگیرید.";
+    // A read-only file stays so for this run, and an unknown fault may, so nothing is promised for them.
     constexpr auto WithTheStore = "خریدتان نزد فروشگاهی که از آن خریدید محفوظ است، "
                                   "اما تا بازی نتواند ذخیره کند به حسابتان نمی\u200Cرسد. "
                                   "هر وقت بازی دوباره توانست ذخیره کند، "
                                   "با «بازیابی خریدها» در فروشگاه آن را بگیرید.";
-    return GameMessage::Ask(Notice(ShopTitle, cause == Platform::Refusal::Full ? OnceThereIsRoom : WithTheStore));
-}
-
-void DeviceFull()
-{
-    GameMessage::Dialog(Notice(ShopTitle, "حافظهٔ دستگاه پر است و خرید انجام نشد. "
-                                          "هیچ مبلغی از شما کسر نشد. "
-                                          "کمی جا باز کنید و دوباره خرید کنید."));
+    return GameMessage::Ask(Notice(ShopTitle, IsMendedInTheRun(cause) ? OnceItSaves : WithTheStore));
 }
 
 void ErrorPayment()
 {
-    auto request =
-        Notice("خطا در پرداخت", "اشکالی در پرداخت پیش آمده. با پشتیبانی بازی تماس بگیرید تا مشکل بررسی شود.");
-    request.Close = true;
-    GameMessage::Dialog(request);
-    PaymentsManager::SendEvents("ErrorPayment");
+    PaymentFailed("اشکالی در پرداخت پیش آمده. با پشتیبانی بازی تماس بگیرید تا مشکل بررسی شود.");
+}
+
+void DeviceFull()
+{
+    PaymentFailed("حافظهٔ دستگاه پر است و خرید انجام نشد. "
+                  "هیچ مبلغی از شما کسر نشد. "
+                  "کمی جا باز کنید و دوباره خرید کنید.");
 }
 
 void RestoreOutcome(const QString& text)
