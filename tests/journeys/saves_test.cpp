@@ -160,10 +160,12 @@ TEST_P(StoreAtStartup, GoesOnFromTheProfileWithNothingLost)
     player.Do("advance");
     const QString clientId = player.Get("GameClinetId").get<QString>();
     std::map<std::string, Json> progress;
-    for (const char* key : {"Coins", "LevelData", "VerifyProducts", "GrantedPurchases", "H_Letter"})
+    // The first start's stamp, which the wipe of an old version's keys, once per installation, would take away.
+    for (const char* key : {"Coins", "LevelData", "VerifyProducts", "GrantedPurchases", "H_Letter", "RegisterDate"})
         progress[key] = player.Get(key);
     ASSERT_EQ(progress["LevelData"], Json(CampaignRecord(7)));
     ASSERT_FALSE(progress["GrantedPurchases"].is_null());
+    ASSERT_FALSE(progress["RegisterDate"].is_null());
     player.Quit();
 
     const QString store = player.DataFolder() + "/prefs.sqlite";

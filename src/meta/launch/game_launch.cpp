@@ -5,6 +5,7 @@
 #include "core/security/security.h"
 #include "core/server/server_events.h"
 #include "core/server/server_time.h"
+#include "core/store/game_profile.h"
 #include "core/utility/device_info.h"
 #include "meta/launch/game_sync.h"
 #include "meta/menu/page_menu.h"
@@ -67,6 +68,11 @@ void GameLaunch::RestartContentInUpdate()
     constexpr auto DoneKey = "UpdateResetContent";
     if (Prefs::GetInt(DoneKey) > 0)
         return;
+    // The mark lived in the store alone: the profile that took the lost store's place was written after the wipe.
+    if (Game::Store::GameProfile::IsStoreLost()) {
+        Prefs::Set(DoneKey, 1);
+        return;
+    }
 
     for (const char* key :
          {"GameLevel", "Spinner", "VideoCoinsFree", "VisitTime", "GameVisitTime", "RegisterDate", "DailyBonus"})
