@@ -171,6 +171,43 @@ auto MakeTheStoreReadOnly(const Player& player)
     return qScopeGuard([store] { umount2(store.constData(), MNT_DETACH); });
 }
 
+TEST(HeldStore, APurchaseMadeWhileAnotherWaitsForTheStoreIsToldWhereItWaitsToo)
+{
+    Player player;
+    PutAtLevel(player, 6);
+    player.Launch();
+    SettleMenu(player);
+    player.Tap("menu.shop");
+    player.Until("shop");
+    player.UntilGone("curtain");
+    std::optional hold(HoldTheStore(player));
+    player.Tap("shop.buy.1");
+    player.Tap("sheet.pay");
+    player.UntilText("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را در دست دارد");
+    player.Tap("dialog.verify");
+    for (int purchase = 1; purchase <= 2; ++purchase) {
+        SCOPED_TRACE(purchase);
+        if (purchase == 2) {
+            player.Tap("shop.buy.1");
+            player.Tap("sheet.pay");
+        }
+        player.UntilText(KeptTillItSaves);
+        player.Tap("dialog.verify");
+        player.UntilGone("dialog.window");
+    }
+    EXPECT_FALSE(player.Sees("reward.window"));
+
+    hold.reset();
+    player.Until("reward.window");
+    while (player.Sees("reward.window")) {
+        player.Tap("reward.verify");
+        player.Wait(2s);
+    }
+    EXPECT_EQ(player.Get("H_Letter"), 7);
+    EXPECT_EQ(player.Get("Coins"), 2050);
+    EXPECT_EQ(Platform::ReadFile(player.DataFolder() + "/simulated-store.json"), "[]");
+}
+
 struct Cause {
     const char* Name;
     QString Stopped;

@@ -152,6 +152,9 @@ void PaymentsManager::Confirm(const PurchaseItem& item, bool marketPays, bool re
     queue_.push_back({.Item = item, .MarketPays = marketPays, .Recovery = recovery});
     if (!WaitToConfirm)
         ConfirmQueued();
+    else if (isWaitingForDisk_)
+        // Paid, and in line behind one that the disk holds up: it waits as long, and the player hears of it.
+        toldQueued_ = PaymentDialogs::Kept(Prefs::LastRefusal());
 }
 
 Task<> PaymentsManager::ConfirmQueued()
@@ -205,9 +208,12 @@ Task<> PaymentsManager::Grant(Confirmation confirmation)
     if (!Prefs::Sync()) {
         curtain.Release();
         const auto told = PaymentDialogs::Kept(Prefs::LastRefusal());
+        isWaitingForDisk_ = true;
         co_await WaitUntil([] { return Prefs::Sync(); });
+        isWaitingForDisk_ = false;
         // Behind another window still, it would say that what has landed is yet to come.
         told.Cancel();
+        toldQueued_.Cancel();
     }
     if (ShowGoods)
         ShowGoods(*product);

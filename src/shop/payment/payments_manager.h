@@ -5,6 +5,7 @@
 #include "shop/catalogue/sku_loader.h"
 #include "shop/market/purchases_status.h"
 #include "shop/payment/purchase_item.h"
+#include "ui/dialog/game_message.h"
 
 #include <deque>
 
@@ -76,6 +77,9 @@ private:
     std::optional<std::vector<ProductDetail>> products_;
     std::deque<Confirmation> queue_;
     Task<> restore_;
+    /// A grant waits for the disk, and the purchases behind it with it.
+    bool isWaitingForDisk_ = false;
+    Task<UI::GameMessage::InputBox> toldQueued_;
 };
 
 } // namespace Game::Payment
