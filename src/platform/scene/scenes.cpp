@@ -24,6 +24,17 @@ void ReturnFreeMemory()
 #endif
 }
 
+/// Once a block as large as a picture is freed, glibc would carve the next ones from the heap, where the holes that
+/// they leave outlast their scene; with a fixed threshold each keeps pages of its own, which go back when it is
+/// freed.
+void KeepLargeBlocksApart()
+{
+#ifdef __GLIBC__
+    constexpr int LeastApart = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, LeastApart);
+#endif
+}
+
 } // namespace
 
 Scenes::Scenes(QQmlEngine* engine, QQuickItem* canvas, std::vector<SceneEntry> entries)
@@ -33,6 +44,7 @@ Scenes::Scenes(QQmlEngine* engine, QQuickItem* canvas, std::vector<SceneEntry> e
       entries_(std::move(entries))
 {
     Core = this;
+    KeepLargeBlocksApart();
 }
 
 Scenes::~Scenes()
