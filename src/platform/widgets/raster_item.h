@@ -12,6 +12,9 @@ class RasterItem : public QQuickItem {
 public:
     explicit RasterItem(QQuickItem* parent = nullptr);
 
+    /// The textures that the items of all windows hold now; items that show the same image share one.
+    static int TextureCount();
+
 protected:
     struct Raster {
         QImage Image;
