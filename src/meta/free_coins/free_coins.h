@@ -49,10 +49,10 @@ private:
     /// Offers a video as soon as there is one, and ends when it has gone again.
     Task<> VideoStatus();
     void CheckCooldown();
-    Task<> Cooldown(DateTime end);
+    /// Waits out the daily quota's rest, or with `endsQuota` false the pause after a video.
+    Task<> Cooldown(DateTime end, bool endsQuota);
     /// Counts down the pause that follows every video, when it is under way; true then.
     bool CheckPause();
-    Task<> Pause(DateTime end);
     Task<> VideoCall();
 
     void InstagramSetup();

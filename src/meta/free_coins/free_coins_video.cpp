@@ -102,10 +102,10 @@ void FreeCoins::CheckCooldown()
         SaveGame(CooldownKey, now.ToString());
     }
     VideoTime()->Setup(0, *end);
-    cooldown_ = Cooldown(*end);
+    cooldown_ = Cooldown(*end, true);
 }
 
-Task<> FreeCoins::Cooldown(DateTime end)
+Task<> FreeCoins::Cooldown(DateTime end, bool endsQuota)
 {
     do
         co_await NextFrame();
@@ -113,7 +113,8 @@ Task<> FreeCoins::Cooldown(DateTime end)
 
     SetIsTimer(false);
     // The daily bonus may have reset the count meanwhile.
-    VideoAdsCoinsDaily = std::max(VideoAdsCoinsDaily - 1, 0);
+    if (endsQuota)
+        VideoAdsCoinsDaily = std::max(VideoAdsCoinsDaily - 1, 0);
     VideoSetup();
 }
 
@@ -126,18 +127,8 @@ bool FreeCoins::CheckPause()
     cooldown_.Cancel();
     SetIsTimer(true);
     VideoTime()->Setup(0, end);
-    cooldown_ = Pause(end);
+    cooldown_ = Cooldown(end, false);
     return true;
-}
-
-Task<> FreeCoins::Pause(DateTime end)
-{
-    do
-        co_await NextFrame();
-    while (TimeNow() <= end);
-
-    SetIsTimer(false);
-    VideoSetup();
 }
 
 Task<> FreeCoins::VideoCall()
