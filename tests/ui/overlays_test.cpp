@@ -18,7 +18,7 @@ TEST_F(OverlaysTest, RewardsAppearInThreeStepsAndOnlyTheButtonClosesThem)
     Wait(150ms);
     EXPECT_FALSE(Sees("reward.big.1"));
     Wait(100ms);
-    EXPECT_EQ(TextOf("reward.big.1"), "30");
+    EXPECT_EQ(TextOf("reward.big.1"), "\u200F+30");
     EXPECT_FALSE(Sees("reward.big.0") || Sees("reward.other.0") || Sees("reward.text"));
     Wait(800ms);
     EXPECT_EQ(TextOf("reward.text"), "won");
@@ -31,6 +31,24 @@ TEST_F(OverlaysTest, RewardsAppearInThreeStepsAndOnlyTheButtonClosesThem)
     EXPECT_TRUE(showing.IsRunning());
     Tap("reward.verify");
     Await(showing, 100ms);
+}
+
+TEST_F(OverlaysTest, TheRibbonDoesNotRepeatTheWordThatTheTextBeginsWith)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"سکه رایگان دریافت شد", "تبریک!"},
+        {"تبریک\nجایزه روزانه را گرفتی", ""},
+        {"تبریک!\nجایزه را گرفتی", ""},
+    };
+    for (const auto& [text, banner] : cases) {
+        const auto showing =
+            MessageManager::ShowReward({.Text = text, .OtherRewards = {{Coin, 1}}, .Button = "ok"});
+        Wait(1200ms);
+        EXPECT_EQ(TextOf("reward.text"), text);
+        EXPECT_EQ(Sees("reward.banner") ? TextOf("reward.banner") : QString(), banner) << text.toStdString();
+        Tap("reward.verify");
+        Await(showing, 500ms);
+    }
 }
 
 TEST_F(OverlaysTest, EveryRewardRequestIsAnsweredExactlyOnce)

@@ -38,15 +38,27 @@ DialogReward {
         source: "art/ornaments/ribbon"
 
         Label {
+            objectName: "reward.banner"
             x: 190
             y: 60
             width: 820
             height: 140
-            text: Display.rightToLeft ? "تبریک!" : "Congratulations!"
+            visible: text !== ""
+            text: root.banner
             size: 100
             bold: true
             color: Theme.cream
             outline: Theme.night
+        }
+        // Where the text says it already, the ribbon is adorned in place of the word.
+        Row {
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -20 }
+            spacing: 36
+            visible: root.banner === ""
+
+            Picture { anchors.verticalCenter: parent.verticalCenter; width: 70; height: 70; source: "art/ornaments/sparkle" }
+            Picture { width: 150; height: 150; source: "art/ornaments/rosette" }
+            Picture { anchors.verticalCenter: parent.verticalCenter; width: 70; height: 70; source: "art/ornaments/sparkle" }
         }
     }
     Item {

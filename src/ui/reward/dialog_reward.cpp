@@ -1,6 +1,8 @@
 #include "ui/reward/dialog_reward.h"
 
+#include "core/utility/text_tools.h"
 #include "platform/device/log.h"
+#include "platform/scene/display.h"
 #include "ui/currency/coins_script.h"
 #include "ui/panels/panel_fades.h"
 #include "ui/sound/game_sound.h"
@@ -12,10 +14,17 @@ QVariantList LinesOf(const std::vector<CallRewardsBox>& rewards)
     QVariantList lines;
     for (int position = 0; const auto& [icon, amount] : rewards) {
         if (amount > 0)
-            lines.append(QVariant::fromValue(RewardLine{position, icon, QString::number(amount)}));
+            lines.append(QVariant::fromValue(RewardLine{position, icon, Game::Utility::GainText(amount)}));
         ++position;
     }
     return lines;
+}
+
+QString BannerOver(const QString& text)
+{
+    const bool persian = Platform::Display::Instance()->RightToLeft();
+    const QString word = persian ? "تبریک" : "Congratulations";
+    return text.trimmed().startsWith(word, Qt::CaseInsensitive) ? QString() : word + '!';
 }
 
 void Answer(const RewardBox& request)
@@ -57,6 +66,7 @@ Task<> DialogReward::Reveal(RewardBox request)
     SetBigCount(static_cast<int>(big.size()));
     SetOtherCount(static_cast<int>(other.size()));
     SetText({});
+    SetBanner(BannerOver(request.Text));
     SetIsVerifyShown(false);
     SetBackground(request.Background);
     if (CoinsScript::Core)

@@ -33,6 +33,8 @@ class DialogReward : public SceneComponent {
     PUBLISHED(int, BigCount, bigCount)
     PUBLISHED(int, OtherCount, otherCount)
     PUBLISHED(QString, Text, text)
+    /// The word on the ribbon; empty where the text begins with it, which then is not said twice.
+    PUBLISHED(QString, Banner, banner)
     PUBLISHED(QString, VerifyText, verifyText)
     PUBLISHED(bool, IsVerifyShown, isVerifyShown)
     PUBLISHED(QString, OpenClip, openClip)
