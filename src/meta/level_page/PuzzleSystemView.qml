@@ -4,7 +4,8 @@ import Velmorinta.Platform
 import Velmorinta.Ui
 import Velmorinta.Meta
 
-// The last finished picture fades in its frame, and the pieces of the next are laid over it.
+// The picture being collected lies faint in its frame, under its pieces in full colour. The last finished one stands
+// whole beside the bar, marked done.
 PuzzleSystem {
     id: root
 
@@ -40,7 +41,7 @@ PuzzleSystem {
         Picture {
             objectName: "level.picture"
             anchors.fill: parent
-            source: root.picture
+            source: root.locked ? root.picture : root.piecePicture
             tint: root.locked ? "transparent" : "#EAEFDDB4"
         }
         Jigsaw {
@@ -62,10 +63,52 @@ PuzzleSystem {
         textName: "level.chapter"
     }
     Item {
+        id: finished
+
+        objectName: "level.finished"
+        x: Display.rightToLeft ? 0 : parent.width - width
+        y: frame.y + frame.height + 14
+        width: 170
+        height: 222
+        visible: root.finishedName !== ""
+
+        PictureFrame {
+            id: thumbnail
+
+            width: parent.width
+
+            Picture { anchors.fill: parent; source: root.picture }
+        }
+        Glaze {
+            x: Display.rightToLeft ? thumbnail.width - width + 14 : -14
+            y: thumbnail.height - height + 14
+            width: 76
+            height: width
+            radius: width / 2
+            depth: 5
+            tone: Theme.leaf
+
+            Picture { anchors { fill: parent; margins: 16; topMargin: 13; bottomMargin: 19 } source: "art/icons/check" }
+        }
+        Label {
+            anchors { top: thumbnail.bottom; topMargin: 4 }
+            width: thumbnail.width
+            height: 48
+            objectName: "level.finished.name"
+            text: root.finishedName
+            size: Theme.textSmall
+            bold: true
+            color: Theme.cream
+            outline: Theme.night
+        }
+    }
+    Item {
         id: progress
 
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        width: 900
+        // Beside the finished picture the bar makes room for it, and the row still spans the frame.
+        x: finished.visible ? (Display.rightToLeft ? finished.width + 30 : 0) : (parent.width - width) / 2
+        anchors.bottom: parent.bottom
+        width: finished.visible ? parent.width - finished.width - 30 : 900
         height: 130
         visible: !root.locked
 

@@ -39,9 +39,12 @@ void PuzzleSystem::InitPuzzle()
     PickupPuzzle(0);
 
     const GPuzzles puzzles = GetPuzzles();
-    SetPicture(LastFinished(puzzles).Picture());
+    const Puzzles finished = LastFinished(puzzles);
+    SetPicture(finished.Picture());
     SetChapter(campaign.Chapter - (WinFlags::VictoryChapter || Locked() ? 1 : 0));
     SetPiecePicture(puzzles.OfChapter(Chapter()).Picture());
+    // In the first chapter `Picture` is the one being collected, and nothing is finished yet.
+    SetFinishedName(Picture() == PiecePicture() || Locked() ? QString() : finished.Name);
 }
 
 void PuzzleSystem::PickupPuzzle(int number)

@@ -18,6 +18,9 @@ class PuzzleSystem : public CollectBar {
     PUBLISHED(QString, PiecePicture, piecePicture)
     PUBLISHED(int, Pieces, pieces)
     PUBLISHED(int, PieceCount, pieceCount)
+    /// The name of the antique that `Picture` shows once it is not the one being collected; empty before any is
+    /// finished.
+    PUBLISHED(QString, FinishedName, finishedName)
     /// No level is left, and the bar is put away.
     PUBLISHED(bool, Locked, locked)
     /// The finished picture is on show, under this name.
