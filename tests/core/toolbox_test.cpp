@@ -5,8 +5,11 @@
 #include "core/utility/validation.h"
 #include "core/utility/versions.h"
 #include "platform/device/device.h"
+#include "platform/scene/display.h"
 #include "platform/widgets/label.h"
 #include "support/sandbox_test.h"
+
+#include <QTextLayout>
 
 namespace {
 
@@ -84,6 +87,37 @@ TEST(Toolbox, WritesACountBeforeItsGoal)
     };
     for (const auto& [count, goal, shown] : cases)
         EXPECT_EQ(PersianNumberUtility::ToPersianDigits(CountText(count, goal)), shown) << count << " of " << goal;
+}
+
+/// Where the middle of the character at `index` is drawn, in a paragraph of the direction that a label gives it.
+double DrawnAt(const QString& text, qsizetype index)
+{
+    QTextLayout layout(text);
+    const bool persian = std::ranges::any_of(text, [](QChar letter) { return letter.direction() == QChar::DirAL; });
+    QTextOption option;
+    option.setTextDirection(persian ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return (line.cursorToX(static_cast<int>(index)) + line.cursorToX(static_cast<int>(index + 1))) / 2;
+}
+
+TEST(Toolbox, PutsTheSignOfAGainWhereTheReaderBegins)
+{
+    for (const bool persian : {true, false}) {
+        Platform::Display::Instance()->SetRightToLeft(persian);
+        const QString gain = persian ? PersianNumberUtility::ToPersianDigits(GainText(25)) : GainText(25);
+        // Alone, as a slot shows it, and inside a sentence.
+        const QStringList texts = persian ? QStringList{gain, gain + " سکه", "جایزه: " + gain}
+                                          : QStringList{gain, gain + " coins", "Prize: " + gain};
+        for (const QString& text : texts) {
+            const qsizetype sign = text.indexOf('+');
+            const bool signAtRight = DrawnAt(text, sign) > DrawnAt(text, sign + 1);
+            EXPECT_EQ(signAtRight, persian) << text.toStdString();
+        }
+    }
+    Platform::Display::Instance()->SetRightToLeft(true);
 }
 
 TEST(Toolbox, ComparesVersions)

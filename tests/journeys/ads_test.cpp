@@ -72,7 +72,7 @@ TEST(AdsJourney, FreeCoinsForAVideoAfterLeavingTheShop)
     player.Tap("dialog.verify");
     player.Tap("sheet.watch");
     player.Until("reward.verify");
-    EXPECT_EQ(player.TextOf("reward.big.0.amount"), "30");
+    EXPECT_EQ(player.TextOf("reward.big.0.amount"), "\u200F+30");
     EXPECT_EQ(player.TextOf("reward.text"), "سکه رایگان دریافت شد");
     EXPECT_TRUE(player.SeesText("بستن"));
     player.Tap("reward.verify");

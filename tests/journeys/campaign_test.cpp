@@ -46,7 +46,7 @@ int ShownRewards(Player& player, const QString& screen)
     player.Wait(2s);
     int sum = 0;
     for (int slot = 0; player.Sees(QString("%1.slot.%2").arg(screen).arg(slot)); ++slot)
-        sum += player.TextOf(QString("%1.slot.%2.amount").arg(screen).arg(slot)).toInt();
+        sum += GainOf(player.TextOf(QString("%1.slot.%2.amount").arg(screen).arg(slot)));
     return sum;
 }
 
@@ -169,6 +169,9 @@ TEST(CampaignJourney, AFinishedChapterGivesItsPictureAChestATalkAndATale)
     player.Set("story_samovar", -1);
     player.Launch();
     SettleMenu(player);
+    player.Tap("menu.play");
+    player.Until("level.play");
+    EXPECT_FALSE(player.Sees("level.finished")) << "nothing is finished before the first picture";
     EnterLevel(player);
     WinAndReturn(player);
     player.Until("picture.name");
@@ -187,6 +190,8 @@ TEST(CampaignJourney, AFinishedChapterGivesItsPictureAChestATalkAndATale)
     EXPECT_EQ(Wealth(player), before + shown + 50);
     EXPECT_EQ(player.Get("story_samovar"), 1000);
     EXPECT_EQ(player.TextOf("level.pieces"), "0 از 8");
+    // The carpet's pieces are gathered over the carpet, and the samovar stands beside them, done.
+    EXPECT_EQ(player.TextOf("level.finished.name"), "سماور");
 
     player.Tap("level.story");
     player.Tap("story.like");

@@ -35,7 +35,7 @@ int TakeReward(Player& player)
 {
     player.Until("reward.verify");
     player.Wait(1s);
-    const int amount = player.TextOf("reward.big.0.amount").toInt();
+    const int amount = GainOf(player.TextOf("reward.big.0.amount"));
     player.Tap("reward.verify");
     player.UntilGone("reward.window");
     return amount;

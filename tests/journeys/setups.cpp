@@ -133,3 +133,10 @@ void StartInEnglish(Player& player, int level)
     player.Launch();
     player.Tap("language.english");
 }
+
+int GainOf(const QString& shown)
+{
+    const QString sign = "\u200F+";
+    EXPECT_TRUE(shown.startsWith(sign)) << shown.toStdString();
+    return shown.sliced(std::min(sign.size(), shown.size())).toInt();
+}

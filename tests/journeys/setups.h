@@ -37,3 +37,6 @@ int CountEvents(Player& player, const QString& name);
 
 /// Taps the middle of a visible item now, whether or not it takes taps yet.
 void TapItsMiddleAtOnce(Player& player, const QString& name);
+
+/// The amount that a Persian label of a gain shows, "‏+30", which must carry its sign.
+int GainOf(const QString& shown);

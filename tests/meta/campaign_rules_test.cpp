@@ -90,7 +90,8 @@ TEST(ChestDraw, GivesNoLockedKindAndRepeatsOnlyCoins)
     QStringList shown;
     for (const LevelCollect& reward : ChestDraw{settings, 20, 1}.Rewards())
         shown << reward.Reward();
-    EXPECT_THAT(shown, testing::UnorderedElementsAre("10", "10", "+6"));
+    // Coins carry their sign like every other kind.
+    EXPECT_THAT(shown, testing::UnorderedElementsAre("\u200F+10", "\u200F+10", "\u200F+6"));
 }
 
 TEST(ListJumps, StopAtTheNewestAntiqueAndHideAtTheEnds)

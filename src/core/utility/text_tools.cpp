@@ -1,5 +1,6 @@
 #include "core/utility/text_tools.h"
 
+#include "platform/scene/display.h"
 #include "platform/widgets/label.h"
 
 #include <QLocale>
@@ -55,6 +56,14 @@ QString NumberFormatter(int number)
 QString CountText(qint64 count, qint64 goal)
 {
     return QString("%1 از %2").arg(count).arg(goal);
+}
+
+QString GainText(qint64 amount)
+{
+    // A right-to-left mark before the sign keeps it at the number's right, also in a label of digits alone, which
+    // is laid out left to right.
+    const QString sign = Platform::Display::Instance()->RightToLeft() ? "\u200F+" : "+";
+    return sign + QString::number(amount);
 }
 
 qint64 GetToman(qint64 rials)

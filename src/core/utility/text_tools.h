@@ -24,6 +24,9 @@ QString NumberFormatter(int number);
 /// "3 از 8", the one form of a count towards a goal: the count comes first, as a Persian reader takes it, and no
 /// "/" that would read as a fraction or a decimal mark.
 QString CountText(qint64 count, qint64 goal);
+/// "+12", the one form of an amount gained. The sign stands where the reader begins, at the right of a Persian
+/// number and the left of an English one, whether the label holds the amount alone or within a sentence.
+QString GainText(qint64 amount);
 qint64 GetToman(qint64 rials);
 
 QByteArray GetBytes(const QString& text);

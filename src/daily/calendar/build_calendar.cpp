@@ -1,5 +1,6 @@
 #include "daily/calendar/build_calendar.h"
 
+#include "core/utility/text_tools.h"
 #include "daily/calendar/calendar_saves.h"
 #include "daily/calendar/daily_sounds.h"
 #include "meta/menu/menu_manager.h"
@@ -90,7 +91,7 @@ void BuildCalendar::ShowBar()
     const std::array needed = stars_.StarsMonth();
     for (int chest = 0; chest < ChestCount; ++chest) {
         Bar()->Milestone(chest)->SetUnlockValue(needed[chest]);
-        Bar()->Milestone(chest)->SetCoinsValue(Reward(chest));
+        Bar()->Milestone(chest)->SetCoinsValue(Game::Utility::GainText(Reward(chest)));
     }
     Bar()->Setup(true);
 }

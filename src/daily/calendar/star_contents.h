@@ -15,7 +15,7 @@ public:
     Q_ENUM(Look)
 
     PUBLISHED(Look, Appearance, look, Locked)
-    PUBLISHED(int, CoinsValue, coinsValue)
+    PUBLISHED(QString, CoinsValue, coinsValue)
     /// The stars that it needs.
     PUBLISHED(int, UnlockValue, unlockValue)
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/hub/game_types.h"
+#include "core/utility/text_tools.h"
 #include "platform/data/json.h"
 
 #include <vector>
@@ -42,7 +43,7 @@ struct LevelCollect {
 
     bool Coins() const { return Kind == CurrencyType::Coins; }
     /// The amount as a slot shows it.
-    QString Reward() const { return (Coins() ? "" : "+") + QString::number(Amount); }
+    QString Reward() const { return Game::Utility::GainText(Amount); }
 };
 
 /// The draw for one chest.

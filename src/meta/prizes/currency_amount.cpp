@@ -1,5 +1,6 @@
 #include "meta/prizes/currency_amount.h"
 
+#include "core/utility/text_tools.h"
 #include "ui/currency/currency_items.h"
 #include "ui/reward/dialog_reward.h"
 
@@ -56,6 +57,7 @@ QVariantList RewardLinesOf(const std::vector<CurrencyAmount>& amounts)
 
     QVariantList lines;
     for (const auto& [type, value] : shown)
-        lines.append(QVariant::fromValue(RewardLine{static_cast<int>(type), IconOf(type), QString::number(value)}));
+        lines.append(
+            QVariant::fromValue(RewardLine{static_cast<int>(type), IconOf(type), Game::Utility::GainText(value)}));
     return lines;
 }

@@ -1,6 +1,7 @@
 #include "meta/wheel/spin_script.h"
 
 #include "core/hub/app_bookkeeping.h"
+#include "core/utility/text_tools.h"
 #include "platform/device/log.h"
 #include "ui/back_key/escape_manager.h"
 #include "ui/reward/dialog_reward.h"
@@ -22,7 +23,8 @@ void SpinScript::SetRewards(std::vector<CurrencyGame> rewards)
 
     QVariantList sectors;
     for (int sector = 0; const CurrencyGame& prize : rewards_)
-        sectors.append(QVariant::fromValue(RewardLine{sector++, prize.Icon, QString::number(prize.Number)}));
+        sectors.append(
+            QVariant::fromValue(RewardLine{sector++, prize.Icon, Game::Utility::GainText(prize.Number)}));
     SetRewardsAfter(sectors);
 }
 

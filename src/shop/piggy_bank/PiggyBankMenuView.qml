@@ -11,8 +11,8 @@ PiggyBankMenu {
     visible: false
     rootAnimator: face.entrance
     iconAnimator: face.gestures
-    onCoinsSent: (amount, number) => {
-        gain.text = amount + "+"
+    onCoinsSent: (shown, number) => {
+        gain.text = shown
         rise.restart()
         flight.number = number
         flight.Call()

@@ -1,5 +1,6 @@
 #include "shop/piggy_bank/piggy_bank_menu.h"
 
+#include "core/utility/text_tools.h"
 #include "shop/piggy_bank/piggy_bank.h"
 #include "ui/tweens/moving_now.h"
 
@@ -42,7 +43,7 @@ Task<> PiggyBankMenu::AddEvent(int amount, int number)
     SetCoins(currentCoinsFake_);
     if (!isVisible())
         Display(true, false);
-    emit coinsSent(amount, number);
+    emit coinsSent(Utility::GainText(amount), number);
 }
 
 void PiggyBankMenu::AddFake()

@@ -24,7 +24,8 @@ public:
     Q_INVOKABLE void AddFake();
 
 signals:
-    void coinsSent(int amount, int number);
+    /// `gain` is the amount as the label shows it.
+    void coinsSent(const QString& gain, int number);
 
 private:
     void OnCreated() override;
