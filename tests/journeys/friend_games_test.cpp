@@ -194,6 +194,20 @@ TEST(FriendGames, AnAnswerLongerThanTheBuilderTakesIsRefusedWhereItArrives)
     }
 }
 
+TEST(FriendGames, TheBuilderWritesTheAnswersLengthApartFromItsWords)
+{
+    Player player({.Now = GuessDay});
+    PutAtWordGuess(player);
+    LaunchToHub(player);
+    player.Tap("guess.build");
+    for (const auto& [answer, shown] : {std::pair{"آینه", QString("جـواب 4 حرفی می\u200Cباشد")},
+                                        std::pair{"سیب", QString("جـواب 3 حرفی می\u200Cباشد!!")}}) {
+        player.Input("builder.reply", answer);
+        player.Wait(100ms);
+        EXPECT_EQ(player.TextOf("builder.length"), shown);
+    }
+}
+
 TEST(FriendGames, TheBuildingQuotaComesBackEachDayWithoutAnyWordBeingPlayed)
 {
     Player player({.Now = GuessDay});

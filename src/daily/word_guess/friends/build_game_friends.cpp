@@ -85,7 +85,7 @@ void BuildGameFriends::BoxWrite()
     const QString warning = word.size() < ChallengeDraft::ShortestAnswer ? "!!" : "";
     SetBoxLetter(word);
     SetBuildNumber(word.isEmpty() ? QString()
-                                  : "جـواب " + QString::number(word.size()) + "حرفی می\u200Cباشد" + warning);
+                                  : "جـواب " + QString::number(word.size()) + " حرفی می\u200Cباشد" + warning);
 }
 
 Task<> BuildGameFriends::Send()
