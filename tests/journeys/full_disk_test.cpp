@@ -17,7 +17,7 @@ const QString DiskFull = "فضای دستگاه پر است و پیشرفت با
                          "کمی جا باز کنید تا دوباره ذخیره شود.";
 const QString KeptTillItSaves = "خریدتان محفوظ است و به\u200Cمحض اینکه ذخیره ممکن شود";
 const QString KeptByTheStore = "خریدتان نزد فروشگاهی که از آن خریدید محفوظ است، "
-                               "اما تا بازی نتواند ذخیره کند به حسابتان نمی\u200Cرسد.";
+                               "اما تا وقتی بازی نتواند ذخیره کند، به حسابتان نمی\u200Cرسد.";
 constexpr int PurchasedErasers = 3;
 
 /// Takes every byte that is left on the filesystem of `folder`, until the result is dropped.

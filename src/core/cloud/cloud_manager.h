@@ -13,7 +13,7 @@ struct Dialogs {
     QString CodeTitle = "تایید ذخیره بازی";
     QString CodeText = "کد ارسال شده به ایمیل رو وارد کن";
     QString CodeSendButton = "تایید";
-    QString IncorrectCode = "کد رو اشتباه وارد کردی!\nممکن است کد به صندوق ورودی یا پوشهٔ هرزنامه رفته باشد!";
+    QString IncorrectCode = "کد رو اشتباه وارد کردی!\nممکنه ایمیل کد توی صندوق ورودی یا پوشهٔ هرزنامه باشه!";
     QString Connected = "متصل به سرور";
     QString Desconnect = "ذخیره و بازیابی";
     QString InputText = "اینجا وارد کن...";

@@ -67,7 +67,7 @@ Task<GameMessage::InputBox> Kept(Platform::Refusal cause)
                                  "با «بازیابی خریدها» در فروشگاه آن را بگیرید.";
     // A read-only file stays so for this run, and an unknown fault may, so nothing is promised for them.
     constexpr auto WithTheStore = "خریدتان نزد فروشگاهی که از آن خریدید محفوظ است، "
-                                  "اما تا بازی نتواند ذخیره کند به حسابتان نمی\u200Cرسد. "
+                                  "اما تا وقتی بازی نتواند ذخیره کند، به حسابتان نمی\u200Cرسد. "
                                   "هر وقت بازی دوباره توانست ذخیره کند، "
                                   "با «بازیابی خریدها» در فروشگاه آن را بگیرید.";
     return GameMessage::Ask(Notice(ShopTitle, IsMendedInTheRun(cause) ? OnceItSaves : WithTheStore));
