@@ -69,7 +69,7 @@ void PuzzleChecker::CheckCrossword(const Json& level, std::size_t fewestRows, co
         width = std::max(width, CheckAnswer(row, rowPlace));
         CheckClue(TextAt(row, "Text"), row, rowPlace);
         if (const QString asset = TextAt(row, "Asset"); !asset.isEmpty())
-            CheckAsset(asset, rowPlace);
+            CheckAsset(asset, TextAt(row, "Text"), rowPlace);
         else
             inspection_.Require(!TextAt(row, "Text").isEmpty(), rowPlace, "has no clue");
     }
@@ -78,7 +78,7 @@ void PuzzleChecker::CheckCrossword(const Json& level, std::size_t fewestRows, co
         QString("the width %1 is outside %2 to %3").arg(width).arg(NarrowestBoard).arg(WidestBoard));
 }
 
-void PuzzleChecker::CheckAsset(const QString& name, const QString& place)
+void PuzzleChecker::CheckAsset(const QString& name, const QString& clue, const QString& place)
 {
     const bool hasClips = !media_.ClipFolder.isEmpty();
     if (hasClips && name.contains("video") && !name.contains(media_.PictureWord)) {
@@ -92,6 +92,13 @@ void PuzzleChecker::CheckAsset(const QString& name, const QString& place)
     const auto holdsIt = [&](const QString& folder) { return inspection_.HasAsset(folder + name); };
     inspection_.Require(std::any_of(media_.Folders.cbegin(), media_.Folders.cend(), holdsIt), place,
                         "missing asset " + name);
+    // The sound may be off, or the device may have none: a question about what is heard leaves the answer open.
+    if (name.contains("sound") && !name.contains(media_.PictureWord)) {
+        const QString words = clue.trimmed();
+        inspection_.Require(!words.isEmpty() && !words.endsWith(u'?') && !words.endsWith(u'؟'), place,
+                            "a sound clue needs words that lead to its answer without the sound, "
+                            "not a question about it");
+    }
 }
 
 } // namespace Packer

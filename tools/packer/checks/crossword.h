@@ -29,7 +29,7 @@ public:
     void ForgetAnswers() { firstUses_.clear(); }
 
 private:
-    void CheckAsset(const QString& name, const QString& place);
+    void CheckAsset(const QString& name, const QString& clue, const QString& place);
 
     Inspection& inspection_;
     Media media_;
