@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +38,28 @@ TEST(Files, AWriteThatTheDiskRefusesSaysSoAndLeavesTheOldFileWhole)
     }
     EXPECT_TRUE(ReplaceFile(file, written));
     EXPECT_EQ(ReadFile(file), written);
+}
+
+TEST(Files, ReadsOnlyAnOrdinaryFileAndNeverWaitsForAPipe)
+{
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("client-id");
+    ASSERT_EQ(mkfifo(qPrintable(pipe), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("a folder")));
+    // A read that waits for the pipe's writer is ended, and fails the test.
+    const pid_t reader = fork();
+    if (reader == 0) {
+        alarm(10);
+        _exit(!ReadFile(pipe) && !ReadFile(folder.filePath("a folder")) && !ReadFile("/dev/zero") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(reader, &status, 0), reader);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(IsOtherThanAFile(pipe));
+    EXPECT_TRUE(IsOtherThanAFile(folder.filePath("a folder")));
+    ASSERT_TRUE(ReplaceFile(folder.filePath("file"), "x"));
+    EXPECT_FALSE(IsOtherThanAFile(folder.filePath("file")));
+    EXPECT_FALSE(IsOtherThanAFile(folder.filePath("none")));
 }
 
 } // namespace

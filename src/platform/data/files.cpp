@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -49,10 +50,32 @@ bool SyncFolder(const QByteArray& folder)
 
 std::optional<QByteArray> ReadFile(const QString& path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty())
         return std::nullopt;
+    // Without waiting, since opening a pipe waits for a writer; and what was opened is checked, not its name, so
+    // that nothing put in its place meanwhile is read either.
+    const int handle = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return std::nullopt;
+    struct stat found{};
+    QFile file;
+    if (fstat(handle, &found) != 0 || !S_ISREG(found.st_mode) ||
+        !file.open(handle, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+        close(handle);
+        return std::nullopt;
+    }
     return file.readAll();
+}
+
+bool IsOtherThanAFile(const QString& path)
+{
+    const int handle = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return errno != ENOENT && errno != EACCES;
+    struct stat found{};
+    const bool isOther = fstat(handle, &found) == 0 && !S_ISREG(found.st_mode);
+    close(handle);
+    return isOther;
 }
 
 bool ReplaceFile(const QString& path, const QByteArray& bytes, Refusal* why)

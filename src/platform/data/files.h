@@ -10,7 +10,10 @@
 
 namespace Platform {
 
+/// Reads only an ordinary file: a pipe, device or folder in its place reads as none, and never waits.
 std::optional<QByteArray> ReadFile(const QString& path);
+/// Whether something that is not an ordinary file, such as a pipe or a folder, stands at `path`. Never waits.
+bool IsOtherThanAFile(const QString& path);
 
 /// Writes through a temporary file and a rename, making the folder if need be: a reader sees the old file or the
 /// new one, never a part. True only once the new file, and its name, are on the disk; on false the old file is as
