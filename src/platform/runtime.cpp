@@ -71,6 +71,11 @@ void Claim(const QString& folder, QLockFile& lock)
     lock.setStaleLockTime(0);
     if (!QDir().mkpath(folder))
         throw FaultOf(folder, QString("The data folder %1 cannot be made").arg(folder).toStdString());
+    // Reading a pipe in its place would wait for a writer for ever.
+    if (IsOtherThanAFile(lock.fileName())) {
+        Log::Error("The data folder's lock is not a file, and is set aside");
+        SetAside(lock.fileName());
+    }
     if (lock.tryLock() || (IsLeftOver(lock) && lock.removeStaleLockFile() && lock.tryLock()))
         return;
     if (lock.error() == QLockFile::LockFailedError)
@@ -85,6 +90,8 @@ void OpenStore(const QString& folder)
         Prefs::Open(folder + "/prefs.sqlite");
     } catch (const Prefs::Obstructed& failure) {
         throw Runtime::FolderFault(Cause::Obstructed, failure.what());
+    } catch (const Prefs::Held& failure) {
+        throw Runtime::FolderFault(Cause::Held, failure.what());
     } catch (const std::runtime_error& failure) {
         throw FaultOf(folder, failure.what());
     }

@@ -20,8 +20,9 @@ public:
 
     /// The data folder cannot hold the saved game: a fault of the player's device rather than of the game.
     struct FolderFault : std::runtime_error {
-        /// `Obstructed`: something that the game cannot move stands where its store belongs.
-        enum class Cause { Full, ReadOnly, InUse, Obstructed, Other };
+        /// `InUse`: another game has the folder. `Held`: another program holds the store. `Obstructed`: something
+        /// that the game cannot move stands where its store belongs.
+        enum class Cause { Full, ReadOnly, InUse, Held, Obstructed, Other };
 
         FolderFault(Cause cause, const std::string& text) : runtime_error(text), Why(cause) {}
 

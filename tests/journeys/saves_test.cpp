@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 namespace {
 
 Json ProfileOf(Player& player, const QString& clientId)
@@ -101,6 +103,15 @@ void Damage(const QString& store, const std::function<void(QFile&)>& apply)
     apply(file);
 }
 
+/// As another program, or another version of the game, might leave it.
+void Reshape(const QString& store, const char* sql)
+{
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(qUtf8Printable(store), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    sqlite3_close(other);
+}
+
 void Remove(const QString& store)
 {
     for (const char* companion : {"", "-wal", "-shm"})
@@ -126,6 +137,11 @@ const StoreAtStart StoresAtStart[]{
          Remove(store);
          QDir().mkpath(store + "/inside");
      },
+     nullptr, true},
+    {"WithAColumnMore",
+     [](const QString& store) { Reshape(store, "ALTER TABLE prefs ADD COLUMN updated INTEGER DEFAULT 0"); }},
+    {"OfAnotherShape",
+     [](const QString& store) { Reshape(store, "DROP TABLE prefs; CREATE TABLE prefs (name TEXT, price REAL)"); },
      nullptr, true},
     {"ARecordCutShort", {}, "12,2"},
     {"ARecordOfNoNumbers", {}, "abc,def"},
@@ -192,6 +208,10 @@ TEST_P(StoreAtStartup, GoesOnFromTheProfileWithNothingLost)
     EXPECT_FALSE(parts.hasNext()) << parts.next().toStdString();
 
     player.Do("advance");
+    EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(8)));
+    // And the store took it.
+    player.Quit();
+    player.Restart();
     EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(8)));
 }
 

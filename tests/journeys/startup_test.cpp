@@ -8,7 +8,9 @@
 #include <QSysInfo>
 
 #include <sched.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,9 +142,50 @@ TEST(Startup, AStoreThatIsAFolderWhichCannotBeMovedIsToldAsTheCause)
     player.Until("fault.text");
     const std::string told = player.TextOf("fault.text").toStdString();
     EXPECT_THAT(told, HasSubstr("prefs.sqlite"));
-    EXPECT_THAT(told, HasSubstr("پرونده نیست"));
+    EXPECT_THAT(told, HasSubstr("چیز دیگری هست"));
     EXPECT_TRUE(QFileInfo(store).isDir());
     EXPECT_EQ(player.Try("tap fault.ok 2000")["quit"], true);
+}
+
+TEST(Startup, AStoreThatAnotherProgramHoldsIsToldAsTheCause)
+{
+    Player player;
+    player.Quit();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(qUtf8Printable(player.DataFolder() + "/prefs.sqlite"), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(other);
+    const auto letGo = qScopeGuard([other] { sqlite3_close(other); });
+
+    player.Restart();
+    player.Launch();
+    player.Until("fault.text");
+    EXPECT_THAT(player.TextOf("fault.text").toStdString(),
+                HasSubstr("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را در دست دارد"));
+    EXPECT_EQ(player.Try("tap fault.ok 2000")["quit"], true);
+}
+
+TEST(Startup, SetsAsideAPipeInPlaceOfAFileOfTheDataFolder)
+{
+    for (const char* name : {"database.bytes", "client-id", "lock", "prefs.sqlite", "prefs.sqlite-wal"}) {
+        SCOPED_TRACE(name);
+        Player player;
+        player.Launch();
+        player.UntilScene("menu");
+        player.Quit();
+        const QString file = player.DataFolder() + '/' + name;
+        QFile::remove(file);
+        ASSERT_EQ(mkfifo(qPrintable(file), 0600), 0);
+
+        // A start that waits for the pipe's writer would never reach the menu.
+        player.Restart();
+        player.Launch();
+        player.UntilScene("menu");
+        player.Quit();
+        EXPECT_FALSE(QFileInfo(file).exists() && !QFileInfo(file).isFile());
+    }
 }
 
 TEST(Startup, TakesOverALockThatAGoneGameLeft)

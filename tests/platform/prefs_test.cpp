@@ -4,12 +4,15 @@
 #include "platform/data/write_faults.h"
 #include "support/printers.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +26,15 @@ using namespace Platform;
 class Store : public testing::Test {
 protected:
     ~Store() override { Prefs::Close(); }
+
+    /// A store file that another program made, holding only this.
+    void StoreOfShape(const char* sql) const
+    {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(qUtf8Printable(File), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+        sqlite3_close(other);
+    }
 
     QTemporaryDir Folder;
     QString File = Folder.filePath("prefs.sqlite");
@@ -102,6 +114,15 @@ TEST_F(Store, SetsADamagedFileAsideAndStartsEmpty)
              store.seek((firstFreePage - 1) * 4096);
              store.write(QByteArray(8, '\xa5'));
          }},
+        // Tables that no commit of the game's rows could ever land in, or that would give a key two rows.
+        {"a table of another shape", [this] { StoreOfShape("CREATE TABLE prefs (name TEXT)"); }},
+        {"a table whose keys are numbers",
+         [this] { StoreOfShape("CREATE TABLE prefs (key INTEGER PRIMARY KEY, value)"); }},
+        {"a table without a key of its own", [this] { StoreOfShape("CREATE TABLE prefs (key TEXT, value)"); }},
+        {"a column more that must be given",
+         [this] { StoreOfShape("CREATE TABLE prefs (key TEXT PRIMARY KEY, value, updated NOT NULL)"); }},
+        {"a view",
+         [this] { StoreOfShape("CREATE TABLE other (key, value); CREATE VIEW prefs AS SELECT * FROM other"); }},
     };
     for (const auto& [damage, apply] : damages) {
         SCOPED_TRACE(damage);
@@ -132,8 +153,6 @@ TEST_F(Store, KeepsAFileThatIsOnlyBusyOrUnreadable)
     // What another program does to the file meanwhile, and how it leaves it again.
     const std::vector<std::tuple<const char*, const char*, const char*>> holds{
         {"busy", "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", "ROLLBACK"},
-        {"of another shape", "ALTER TABLE prefs RENAME TO kept; CREATE TABLE prefs (name TEXT)",
-         "DROP TABLE prefs; ALTER TABLE kept RENAME TO prefs"},
     };
     for (const auto& [hold, sql, undo] : holds) {
         SCOPED_TRACE(hold);
@@ -237,6 +256,135 @@ TEST_F(Store, HoldsAllOrNoneOfAFramesWritesAfterAKill)
             ASSERT_EQ(Prefs::GetString(QString::number(key)), Prefs::GetString("0"));
         Prefs::Close();
     }
+}
+
+TEST_F(Store, SavesIntoATableWithAColumnMore)
+{
+    // As another version of the game might leave it.
+    Prefs::Open(File);
+    Prefs::Set("kept", 1);
+    Prefs::Close();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(qUtf8Printable(File), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "ALTER TABLE prefs ADD COLUMN updated INTEGER DEFAULT 0", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(other);
+
+    Prefs::Open(File);
+    EXPECT_FALSE(Prefs::WasSetAside());
+    Prefs::Set("won", 2);
+    EXPECT_TRUE(Prefs::Commit());
+    Prefs::Close();
+    Prefs::Open(File);
+    EXPECT_EQ(Prefs::GetInt("kept"), 1);
+    EXPECT_EQ(Prefs::GetInt("won"), 2);
+}
+
+TEST_F(Store, SetsAsideAPipeInPlaceOfItsLogWithoutWaitingForIt)
+{
+    Prefs::Open(File);
+    Prefs::Set("kept", 1);
+    Prefs::Close();
+    for (const char* companion : {"-wal", "-shm"}) {
+        SCOPED_TRACE(companion);
+        for (const char* left : {"-wal", "-shm"})
+            QFile::remove(File + left);
+        ASSERT_EQ(mkfifo(qPrintable(File + companion), 0600), 0);
+        // A start that waits for the pipe is ended, and fails the test.
+        const pid_t start = fork();
+        if (start == 0) {
+            alarm(10);
+            Prefs::Open(File);
+            Prefs::Set("won", 2);
+            _exit(Prefs::Commit() && Prefs::GetInt("kept") == 1 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(start, &status, 0), start);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_TRUE(QFileInfo(File + companion + ".damaged").exists());
+        EXPECT_FALSE(QFileInfo(File + companion).exists() && !QFileInfo(File + companion).isFile());
+        QFile::remove(File + companion + ".damaged");
+    }
+}
+
+TEST_F(Store, SavesAgainOnceTheRightToWriteIsGivenBackAfterAStartWithout)
+{
+    // Rights bind everyone but root, so a player who is not root plays it.
+    const auto play = [this] {
+        Prefs::Open(File);
+        Prefs::Set("kept", 1);
+        Prefs::Close();
+        chmod(qPrintable(File), 0444);
+        Prefs::Open(File);
+        Prefs::Set("lost", 1);
+        const bool wasRefused = !Prefs::Commit() && Prefs::LastRefusal() == Refusal::ReadOnly;
+        Prefs::Close();
+        chmod(qPrintable(File), 0644);
+        Prefs::Open(File);
+        Prefs::Set("won", 2);
+        const bool saves = Prefs::Commit();
+        Prefs::Close();
+        Prefs::Open(File);
+        return wasRefused && saves && Prefs::GetInt("kept") == 1 && Prefs::GetInt("won") == 2;
+    };
+    constexpr uid_t Nobody = 65534;
+    if (geteuid() == 0)
+        ASSERT_EQ(chown(qPrintable(Folder.path()), Nobody, Nobody), 0);
+    const pid_t player = fork();
+    if (player == 0)
+        _exit((geteuid() != 0 || (setgid(Nobody) == 0 && setuid(Nobody) == 0)) && play() ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(player, &status, 0), player);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST_F(Store, OpensAStoreWhoseNameIsLongerThanSQLiteTakes)
+{
+    QString folder = Folder.path();
+    while (folder.size() < 700)
+        folder += "/" + QString(60, 'f');
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + "/prefs.sqlite";
+    Prefs::Open(file);
+    Prefs::Set("won", 2);
+    EXPECT_TRUE(Prefs::Sync());
+    Prefs::Close();
+
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    Prefs::Open(file);
+    EXPECT_EQ(Prefs::GetInt("won"), 2);
+    EXPECT_FALSE(Prefs::WasSetAside());
+}
+
+TEST_F(Store, WritesHeldUpByAnotherProgramWaitAtMostOnceAndLandWhenItLetsGo)
+{
+    std::vector<Refusal> told;
+    Prefs::OnSavingStopped([&told](Refusal cause) { told.push_back(cause); });
+    const auto forget = qScopeGuard([] { Prefs::OnSavingStopped(nullptr); });
+    Prefs::Open(File);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(qUtf8Printable(File), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    // The first write waits as long as a brief read takes; once the store is known held, no frame waits again.
+    Prefs::Set("frame", 0);
+    EXPECT_FALSE(Prefs::Commit());
+    EXPECT_FALSE(Prefs::Sync());
+    const int waited = PrefsFile::LockWaits();
+    for (int frame = 1; frame <= 20; ++frame) {
+        Prefs::Set("frame", frame);
+        EXPECT_FALSE(Prefs::Commit());
+        EXPECT_FALSE(Prefs::Sync());
+    }
+    EXPECT_EQ(PrefsFile::LockWaits(), waited);
+    EXPECT_THAT(told, testing::ElementsAre(Refusal::InUse));
+
+    sqlite3_close(other);
+    EXPECT_TRUE(Prefs::Sync());
+    Prefs::Close();
+    Prefs::Open(File);
+    EXPECT_EQ(Prefs::GetInt("frame"), 20);
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -22,6 +25,9 @@ Refusal lastRefusal = Refusal::Other;
 std::function<void(Refusal)> tellSavingStopped;
 bool wasSetAside = false;
 bool wasMissing = false;
+// Once another program is found holding the store, the frames no longer wait for it: they try again at each frame.
+bool isCommitHeld = false;
+bool isSyncHeld = false;
 
 template <typename T>
 T GetAs(const QString& key, const T& fallback)
@@ -40,6 +46,39 @@ Refusal CauseOf(const std::runtime_error& failure)
 bool SetAside(const QString& file)
 {
     return Platform::SetAside(file, {"-wal", "-shm"});
+}
+
+/// Whether another program has this file open with SQLite's locks, which it holds on the log's index all along.
+bool IsLockedElsewhere(const QByteArray& file)
+{
+    const int handle = ::open(file.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    struct flock probe{};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    const bool isLocked = fcntl(handle, F_GETLK, &probe) != 0 || probe.l_type != F_UNLCK;
+    ::close(handle);
+    return isLocked;
+}
+
+/// A start without the right to write leaves the log and its index as unwritable as the store was, and once the
+/// store may be written again they would still keep every commit out. An empty log holds nothing, so both may go
+/// while no other program has them open.
+void DropUnwritableEmptyLog(const QString& file)
+{
+    const QByteArray store = QFile::encodeName(file);
+    const QByteArray log = store + "-wal";
+    const QByteArray index = store + "-shm";
+    const auto isStuck = [](const QByteArray& companion) {
+        return ::access(companion.constData(), F_OK) == 0 && ::access(companion.constData(), W_OK) != 0;
+    };
+    if (::access(store.constData(), W_OK) != 0 || !(isStuck(log) || isStuck(index)) ||
+        QFileInfo(QFile::decodeName(log)).size() > 0 || IsLockedElsewhere(store) || IsLockedElsewhere(index))
+        return;
+    Log::Warning("The saved game's empty log cannot be written, and is made anew");
+    ::unlink(log.constData());
+    ::unlink(index.constData());
 }
 
 } // namespace
@@ -66,6 +105,19 @@ void Open(const QString& file)
                                  .toStdString());
         wasSetAside = true;
     }
+    // SQLite would wait for a pipe in place of its log as long as nothing writes into it.
+    for (const char* companion : {"-wal", "-shm"}) {
+        if (IsOtherThanAFile(file + companion)) {
+            Log::Error(QString("The saved game's %1 file is damaged: it is not a file").arg(companion));
+            if (!Platform::SetAside(file + companion))
+                throw Obstructed(QString("The saved game's %1 file is no file, and cannot be moved aside: %2")
+                                     .arg(companion, std::strerror(errno))
+                                     .toStdString());
+        }
+    }
+    DropUnwritableEmptyLog(file);
+    isCommitHeld = false;
+    isSyncHeld = false;
     for (int attempt = 1;; ++attempt) {
         try {
             values = storage.emplace(file).ReadAll();
@@ -77,9 +129,11 @@ void Open(const QString& file)
             wasSetAside = true;
             values = storage.emplace(file).ReadAll();
             return;
-        } catch (const std::runtime_error&) {
+        } catch (const std::runtime_error& failure) {
             // Busy or failing to read is no damage: the file stays for the next start.
             storage.reset();
+            if (attempt == Attempts && CauseOf(failure) == Refusal::InUse)
+                throw Held(failure.what());
             if (attempt == Attempts)
                 throw;
         }
@@ -152,8 +206,10 @@ bool Commit()
     if (changedKeys.empty() || !storage)
         return changedKeys.empty();
     try {
+        storage->WaitForLocks(!isCommitHeld);
         storage->Write(values, changedKeys);
         changedKeys.clear();
+        isCommitHeld = false;
         lastCommitFailed = false;
         // Saving works again, so the next time it stops is news.
         hasTold = false;
@@ -162,6 +218,7 @@ bool Commit()
         if (!std::exchange(lastCommitFailed, true))
             Log::Error(failure.what());
         lastRefusal = CauseOf(failure);
+        isCommitHeld = lastRefusal == Refusal::InUse;
         if (tellSavingStopped && !std::exchange(hasTold, true))
             tellSavingStopped(lastRefusal);
     }
@@ -173,7 +230,9 @@ bool Sync()
     if (!Commit() || !storage)
         return false;
     try {
+        storage->WaitForLocks(!isSyncHeld);
         storage->Sync();
+        isSyncHeld = false;
         lastSyncFailed = false;
         return true;
     } catch (const std::runtime_error& failure) {
@@ -181,6 +240,7 @@ bool Sync()
         if (!std::exchange(lastSyncFailed, true))
             Log::Error(failure.what());
         lastRefusal = CauseOf(failure);
+        isSyncHeld = lastRefusal == Refusal::InUse;
         return false;
     }
 }

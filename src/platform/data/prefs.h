@@ -20,9 +20,14 @@ struct Obstructed : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// Another program holds the store, and did not let go of it while the game waited.
+struct Held : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 /// A damaged file, or a folder or other thing in the file's place, is set aside and the store starts empty. Throws
-/// `Obstructed` when that cannot be set aside, and std::runtime_error when there can be no file, or when the file
-/// stays busy or unreadable.
+/// `Obstructed` when that cannot be set aside, `Held` while another program holds it, and std::runtime_error when
+/// there can be no file, or when the file stays busy or unreadable.
 void Open(const QString& file);
 /// Whether the last `Open` had to set a damaged file aside.
 bool WasSetAside();

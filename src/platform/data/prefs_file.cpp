@@ -2,8 +2,16 @@
 
 #include "platform/data/write_faults.h"
 
-#include <sqlite3.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
 #include <limits>
 
 namespace Platform {
@@ -45,6 +53,41 @@ Prefs::Value ValueColumn(sqlite3_stmt* row, int index)
     }
 }
 
+std::atomic<int> lockWaits = 0;
+
+/// Another program reading the file, such as a backup, holds it only briefly: up to 100 ms.
+int WaitABit(void* /*unused*/, int tries)
+{
+    constexpr int Tries = 20;
+    ++lockWaits;
+    if (tries >= Tries)
+        return 0;
+    sqlite3_sleep(5);
+    return 1;
+}
+
+/// The system's own, but for a name that is already whole: resolving the folder's handle would give back the long
+/// name that it stands for.
+int KeepName(sqlite3_vfs* /*unused*/, const char* name, int size, char* whole)
+{
+    if (std::strlen(name) >= static_cast<size_t>(size))
+        return SQLITE_CANTOPEN;
+    std::strcpy(whole, name);
+    return SQLITE_OK;
+}
+
+const char* HandleFileSystem()
+{
+    static const char* const name = [] {
+        static sqlite3_vfs handles = *sqlite3_vfs_find(nullptr);
+        handles.zName = "velmorinta-handle";
+        handles.xFullPathname = KeepName;
+        sqlite3_vfs_register(&handles, 0);
+        return handles.zName;
+    }();
+    return name;
+}
+
 } // namespace
 
 Refusal PrefsFile::RefusalOf(int status) const
@@ -65,18 +108,78 @@ Refusal PrefsFile::RefusalOf(int status) const
 PrefsFile::PrefsFile(const QString& file) : database_(nullptr, sqlite3_close)
 {
     sqlite3* database = nullptr;
-    const int status = sqlite3_open(qUtf8Printable(file), &database);
+    const int status = OpenDatabase(file, &database);
     database_.reset(database);
     Check(status);
-    // Another program reading the file, such as a backup, holds it only briefly.
-    sqlite3_busy_timeout(database, 100);
-    // With a write-ahead log a commit is atomic without waiting for the disk, which a frame cannot afford.
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    WaitForLocks(true);
     // A damaged page that no read touches, such as a free one, would otherwise fail some later commit.
-    const Statement check = Prepare("PRAGMA quick_check");
-    if (Check(sqlite3_step(check.get())) != SQLITE_ROW || TextColumn(check.get(), 0) != "ok")
+    if (const Statement check = Prepare("PRAGMA quick_check");
+        Check(sqlite3_step(check.get())) != SQLITE_ROW || TextColumn(check.get(), 0) != "ok")
         throw Damaged("The saved game is damaged: " + TextColumn(check.get(), 0).toStdString());
+    // Before anything is changed, so that a store of another shape is set aside as it was.
+    CheckShape();
+    // With a write-ahead log a commit is atomic without waiting for the disk, which a frame cannot afford.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+int PrefsFile::OpenDatabase(const QString& file, sqlite3** database)
+{
+    constexpr int Flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const QFileInfo found(file);
+    const QByteArray path = QFile::encodeName(found.absoluteDir().canonicalPath() + '/' + found.fileName());
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    // SQLite takes no name longer than its limit, less room for its journal's ending; through a handle on the
+    // folder the same file has a short name.
+    if (found.absoluteDir().canonicalPath().isEmpty() || path.size() + 8 <= system->mxPathname)
+        return sqlite3_open_v2(QFile::encodeName(file).constData(), database, Flags, nullptr);
+    folder_.Number = open(QFile::encodeName(found.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_.Number < 0)
+        return sqlite3_open_v2(QFile::encodeName(file).constData(), database, Flags, nullptr);
+    const QByteArray handle =
+        "/proc/self/fd/" + QByteArray::number(folder_.Number) + '/' + QFile::encodeName(found.fileName());
+    return sqlite3_open_v2(handle.constData(), database, Flags, HandleFileSystem());
+}
+
+PrefsFile::Handle::~Handle()
+{
+    if (Number >= 0)
+        close(Number);
+}
+
+void PrefsFile::CheckShape()
+{
+    // A table of another shape, such as one with a column that another version of the game added, must still take
+    // the game's rows and give each key one row; else no commit could ever land, and the store is as good as
+    // damaged. Tried in a transaction that is undone, so that nothing is written.
+    const auto tried = [this](const char* sql) {
+        const int status = sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) & 0xFF;
+        if (status == SQLITE_ERROR || status == SQLITE_CONSTRAINT || status == SQLITE_MISMATCH)
+            throw Damaged(std::string("The saved game is of another shape: ") + sqlite3_errmsg(database_.get()));
+        return status == SQLITE_OK;
+    };
+    if (!tried("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID"))
+        Execute("SELECT 1 FROM prefs LIMIT 0"); // not to be written: the table must at least be there to read
+    Execute("BEGIN");
+    const auto undo = qScopeGuard([this] { sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr); });
+    if (!tried("REPLACE INTO prefs (key, value) VALUES ('', 1); REPLACE INTO prefs (key, value) VALUES ('', 2)"))
+        return; // a store that may not be written is no sign of its shape
+    const Statement rows = Prepare("SELECT count(*), sum(value) FROM prefs WHERE key = ''");
+    Check(sqlite3_step(rows.get()));
+    if (sqlite3_column_int(rows.get(), 0) != 1 || sqlite3_column_int(rows.get(), 1) != 2)
+        throw Damaged("The saved game is of another shape: a key may have more than one row");
+}
+
+void PrefsFile::WaitForLocks(bool wait)
+{
+    if (wait)
+        sqlite3_busy_handler(database_.get(), WaitABit, nullptr);
+    else
+        sqlite3_busy_handler(database_.get(), nullptr, nullptr);
+}
+
+int PrefsFile::LockWaits()
+{
+    return lockWaits;
 }
 
 PrefsFile::Values PrefsFile::ReadAll()
@@ -90,7 +193,7 @@ PrefsFile::Values PrefsFile::ReadAll()
 
 void PrefsFile::Write(const Values& values, const std::set<QString>& keys)
 {
-    const Statement put = Prepare("REPLACE INTO prefs VALUES (?, ?)");
+    const Statement put = Prepare("REPLACE INTO prefs (key, value) VALUES (?, ?)");
     const Statement drop = Prepare("DELETE FROM prefs WHERE key = ?");
 
     Execute("BEGIN");

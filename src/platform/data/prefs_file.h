@@ -36,10 +36,16 @@ public:
     void Write(const Values& values, const std::set<QString>& keys);
     /// Waits until the disk itself holds every write so far.
     void Sync();
+    /// Whether a write waits a moment for another program to let go of the file, or is refused at once.
+    void WaitForLocks(bool wait);
+    /// How often a write of any store has waited for another program so far.
+    static int LockWaits();
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    int OpenDatabase(const QString& file, sqlite3** database);
+    void CheckShape();
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
     int Check(int status);
@@ -47,6 +53,16 @@ private:
     /// Fails as a full disk would, when a test has said so.
     static void RefuseIfFaulted(bool isFlush = false);
 
+    struct Handle {
+        Handle() = default;
+        Handle(const Handle&) = delete;
+        Handle& operator=(const Handle&) = delete;
+        ~Handle();
+
+        int Number = -1;
+    };
+
+    Handle folder_; ///< Open while the store is known by it, since its own name is too long for SQLite
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };
 
