@@ -9,7 +9,7 @@ namespace {
 
 using Platform::Refusal;
 
-constexpr auto Title = "ذخیره بازی";
+constexpr auto Title = "ذخیرهٔ بازی";
 
 /// The cause, and what the player can do about it.
 QString TextOf(Refusal cause)
