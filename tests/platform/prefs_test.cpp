@@ -295,9 +295,13 @@ TEST_F(Store, SetsAsideAPipeInPlaceOfItsLogWithoutWaitingForIt)
         const pid_t start = fork();
         if (start == 0) {
             alarm(10);
-            Prefs::Open(File);
-            Prefs::Set("won", 2);
-            _exit(Prefs::Commit() && Prefs::GetInt("kept") == 1 ? 0 : 1);
+            try {
+                Prefs::Open(File);
+                Prefs::Set("won", 2);
+                _exit(Prefs::Commit() && Prefs::GetInt("kept") == 1 ? 0 : 1);
+            } catch (const std::runtime_error&) {
+                _exit(1);
+            }
         }
         int status = 0;
         ASSERT_EQ(waitpid(start, &status, 0), start);
@@ -333,7 +337,11 @@ TEST_F(Store, SavesAgainOnceTheRightToWriteIsGivenBackAfterAStartWithout)
         ASSERT_EQ(chown(qPrintable(Folder.path()), Nobody, Nobody), 0);
     const pid_t player = fork();
     if (player == 0)
-        _exit((geteuid() != 0 || (setgid(Nobody) == 0 && setuid(Nobody) == 0)) && play() ? 0 : 1);
+        try {
+            _exit((geteuid() != 0 || (setgid(Nobody) == 0 && setuid(Nobody) == 0)) && play() ? 0 : 1);
+        } catch (const std::runtime_error&) {
+            _exit(1);
+        }
     int status = 0;
     ASSERT_EQ(waitpid(player, &status, 0), player);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
