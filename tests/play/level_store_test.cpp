@@ -22,6 +22,11 @@ TEST(LevelStore, AdvancesAndReportsOnlyAFirstChapterFinish)
         {"10,1,10,10,1,10", "11,2,1,11,2,1,12", true},
         {"10,1,10,15,2,5", "11,2,1,15,2,5,12", false},
         {"22,2,12,22,2,12", "23,3,1,23,3,1,-1", true},
+        // The played level one behind the highest reached: a replay, which moves no mark and finishes nothing.
+        {"4,1,4,5,1,5", "5,1,5,5,1,5,10", false},
+        {"10,1,10,11,2,1", "11,2,1,11,2,1,12", false},
+        {"21,2,11,22,2,12", "22,2,12,22,2,12,12", false},
+        {"22,2,12,23,3,1", "23,3,1,23,3,1,-1", false},
     };
     for (const auto& each : cases) {
         LevelStore store = Campaign(each.Before);
@@ -57,6 +62,30 @@ TEST(LevelStore, TakesAWholeRecordOrNoneAndEndsOnALevelThatExists)
     }
     EXPECT_TRUE(Campaign("23,3,1,23,3,1").CompletedLevels());
     EXPECT_EQ(Campaign("23,3,1,23,3,1").PreviousLevelsInChapter(), 12);
+}
+
+TEST(LevelStore, IsSoundOnlyWithTheSevenNumbersThatItWrites)
+{
+    const std::pair<QString, bool> cases[] = {
+        {"2,1,2,2,1,2,10", true},
+        {"23,3,1,23,3,1,-1", true},
+        {"23,3,1,23,3,1,12", true},
+        {"2,1,2,2,1,2", false},
+        {"2,1,2,2,1,2,10,", false},
+        {"2,1,2,2,1,2,10,10", false},
+        {"2,1,2,2,1,2,x", false},
+        {"2,1,2,2,1,2,0", false},
+        {"2,1,2,0,1,2,10", false},
+        {QString("1,").repeated(199) + "1", false},
+        {"", false},
+    };
+    for (const auto& [text, isSound] : cases)
+        EXPECT_EQ(LevelStore::IsSound(text), isSound) << text.left(40).toStdString();
+    // What it writes, it takes as sound.
+    EXPECT_TRUE(LevelStore::IsSound(Campaign("22,2,12,22,2,12").Format()));
+    LevelStore store = Campaign("22,2,12,22,2,12");
+    store.Advance();
+    EXPECT_TRUE(LevelStore::IsSound(store.Format()));
 }
 
 TEST(LevelStore, MovesOnlyToALevelThatExists)

@@ -69,9 +69,12 @@ QString LevelStore::Format() const
 bool LevelStore::IsSound(const QString& text)
 {
     const QStringList entries = text.split(',');
-    for (int index = 0; index < 6; ++index) {
-        const std::optional<int> number = ReadNumber(entries.value(index));
-        if (!number || *number < 1)
+    if (entries.size() != FieldCount)
+        return false;
+    for (int index = 0; index < FieldCount; ++index) {
+        const std::optional<int> number = ReadNumber(entries[index]);
+        // The last is the chapter's level count, which is -1 once the last chapter is won.
+        if (!number || (*number < 1 && !(index == FieldCount - 1 && *number == -1)))
             return false;
     }
     return true;

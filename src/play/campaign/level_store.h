@@ -18,9 +18,11 @@ struct LevelStore {
     /// nothing; a record past the campaign's end reads as the furthest level that it allows.
     QString Format() const;
     bool Parse(const QString& text);
-    /// Whether the six numbers that `Parse` reads are whole and at least 1, as `Format` writes them. A record that
-    /// is not is damaged; of one that is not whole `Parse` takes nothing, and it reads a number below 1 as 1.
+    /// Whether the text has the seven whole numbers that `Format` writes, the six that `Parse` reads at least 1. A
+    /// record that is not is damaged; of one that is not whole `Parse` takes nothing, and it reads a number below 1
+    /// as 1.
     static bool IsSound(const QString& text);
+    static constexpr int FieldCount = 7;
     /// Moves on by one level. True when that finished a chapter for the first time.
     bool Advance();
     /// Puts both the played position and the high-water mark on this level. False when there is no such level.
