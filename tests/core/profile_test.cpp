@@ -1,6 +1,7 @@
 #include "core/hub/game_center.h"
 #include "core/security/security.h"
 #include "core/store/game_profile.h"
+#include "core/store/key_rules.h"
 #include "core/store/store_gateway.h"
 #include "platform/data/files.h"
 #include "platform/device/app_events.h"
@@ -123,6 +124,76 @@ TEST_F(Profile, CatchesUpWithWhatAKillLeftInTheStore)
     Wait(200ms);
     EXPECT_EQ(File(), R"({"Coins":20,"Kept":1,"Stars_140312":3})");
     EXPECT_EQ(Uploads, QStringList{File()});
+}
+
+/// A row of the store damaged while the game was closed, beside the profile's copy of the key.
+struct DamagedRow {
+    const char* Name;
+    const char* Key;
+    /// The profile's value as JSON, or nothing.
+    const char* Kept;
+    /// The store's: null deletes the row.
+    Json Stored;
+    /// What both hold after the start: the profile's value, the store's, or (for a key that the game deletes) none.
+    Json After;
+};
+
+void PrintTo(const DamagedRow& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+const DamagedRow DamagedRows[]{
+    {"CoinsDeleted", "Coins", "1321", nullptr, 1321},
+    {"CoinsAsText", "Coins", "1321", "abc", 1321},
+    {"CoinsBelowNought", "Coins", "1321", -5, 1321},
+    {"CoinsAsTextBesideNoCopy", "Coins", nullptr, "abc", "abc"},
+    {"RecordDeleted", "LevelData", R"("7,2,1,7,2,1,8")", nullptr, "7,2,1,7,2,1,8"},
+    {"RecordAsANumber", "LevelData", R"("7,2,1,7,2,1,8")", 7, "7,2,1,7,2,1,8"},
+    {"PurchasesDeleted", "GrantedPurchases", R"("0123456789abcdef01234567")", nullptr, "0123456789abcdef01234567"},
+    {"PurchasesAsANumber", "GrantedPurchases", R"("0123456789abcdef01234567")", 7, "0123456789abcdef01234567"},
+    {"FlagOutOfRange", "GAME_VIBRATE", "0", 5, 0},
+    {"DateOfNoDate", "VideoFreeHintLevel", R"("2025/03/03 15:07:10")", "soon", "2025/03/03 15:07:10"},
+    // The board of a level that was left, deleted just before a kill: the profile follows.
+    {"DeletedBoard", "GameLevel", R"("{\"Level\":3}")", nullptr, nullptr},
+    {"BoardAsANumber", "GameLevel", R"("{\"Level\":3}")", 3, R"({"Level":3})"},
+    {"DeletedOfferCount", "GAME_OFFER_PAYS_Friday", "2", nullptr, nullptr},
+};
+
+class DamagedRowAtStart : public Profile, public testing::WithParamInterface<DamagedRow> {};
+
+TEST_P(DamagedRowAtStart, NeitherPassesIntoTheProfileNorStaysWhereTheProfileIsSound)
+{
+    const DamagedRow& row = GetParam();
+    const QString key = row.Key;
+    const QString kept = row.Kept ? QString(R"(,"%1":%2)").arg(key, row.Kept) : QString();
+    PutFile(GameProfile::ClientID(), R"({"Rings":4)" + kept + "}");
+    Prefs::Set("ProfileReload", QString("Active"));
+    Prefs::Set("ProfileKeys", QString(R"(["Rings","%1"])").arg(key));
+    Prefs::Set("Rings", 4);
+    if (row.Stored.is_string())
+        Prefs::Set(key, row.Stored.get<QString>());
+    else if (row.Stored.is_number())
+        Prefs::Set(key, row.Stored.get<int>());
+
+    // As a start does: the store is mended before anything reads it, and the profile catches up with it.
+    GameProfile::MendStore();
+    Load();
+    Wait(3s);
+    const Json after = row.After.is_null() ? Json() : row.After;
+    const Json file = ParseJson(File()).value_or(Json());
+    EXPECT_EQ(file.value(key.toStdString(), Json()), row.Kept ? after : Json());
+    const auto stored = Prefs::Get(key);
+    EXPECT_EQ(stored ? std::visit([](const auto& held) { return Json(held); }, *stored) : Json(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profile, DamagedRowAtStart, testing::ValuesIn(DamagedRows),
+                         testing::PrintToStringParamName());
+
+TEST_F(Profile, HasARuleForEveryKeyThatANewProfileTakesOver)
+{
+    for (const auto& [key, type] : Game::Store::ProfileKeystore::Load().DefaultKeys)
+        EXPECT_TRUE(Game::Store::KeyRules::IsListed(key)) << key.toStdString();
 }
 
 TEST_F(Profile, SetsAsideAFileWhoseClientIdIsGone)

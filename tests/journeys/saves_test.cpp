@@ -81,13 +81,13 @@ TEST(Saves, AWinJustBeforeAKillStillReachesTheProfile)
     EXPECT_EQ(ProfileOf(player, clientId)["LevelData"], won);
 }
 
-/// How a store can be found at a start: damaged by a failing disk or a copy cut short, lost, or with a record that
-/// the game never writes, while the game was closed.
+/// How a store can be found at a start: damaged by a failing disk or a copy cut short, lost, or with a row that the
+/// game never writes or never deletes, while the game was closed.
 struct StoreAtStart {
     const char* Name;
     std::function<void(const QString& store)> OnDisk;
-    /// Put into the store just before the launch, when given.
-    Json LevelData = nullptr;
+    /// Put into the store just before the launch; null deletes the row.
+    std::vector<std::pair<const char*, Json>> Rows = {};
     bool IsSetAside = false;
 };
 
@@ -119,10 +119,11 @@ void Remove(const QString& store)
 }
 
 const StoreAtStart StoresAtStart[]{
-    {"CutInHalf", [](const QString& store) { Damage(store, [](QFile& file) { file.resize(file.size() / 2); }); },
-     nullptr, true},
-    {"CutToNothing", [](const QString& store) { Damage(store, [](QFile& file) { file.resize(0); }); }, nullptr,
+    {"CutInHalf",
+     [](const QString& store) { Damage(store, [](QFile& file) { file.resize(file.size() / 2); }); },
+     {},
      true},
+    {"CutToNothing", [](const QString& store) { Damage(store, [](QFile& file) { file.resize(0); }); }, {}, true},
     {"OverwrittenOnItsSecondPage",
      [](const QString& store) {
          Damage(store, [](QFile& file) {
@@ -130,23 +131,38 @@ const StoreAtStart StoresAtStart[]{
              file.write(QByteArray(8, '\xa5'));
          });
      },
-     nullptr, true},
+     {},
+     true},
     {"Deleted", Remove},
     {"AFolder",
      [](const QString& store) {
          Remove(store);
          QDir().mkpath(store + "/inside");
      },
-     nullptr, true},
+     {},
+     true},
     {"WithAColumnMore",
      [](const QString& store) { Reshape(store, "ALTER TABLE prefs ADD COLUMN updated INTEGER DEFAULT 0"); }},
     {"OfAnotherShape",
      [](const QString& store) { Reshape(store, "DROP TABLE prefs; CREATE TABLE prefs (name TEXT, price REAL)"); },
-     nullptr, true},
-    {"ARecordCutShort", {}, "12,2"},
-    {"ARecordOfNoNumbers", {}, "abc,def"},
-    {"ARecordBelowLevelOne", {}, "-5,2,1,7,2,1,8"},
-    {"ARecordAtLevelNought", {}, "0,2,1,7,2,1,8"},
+     {},
+     true},
+    {"ARecordCutShort", {}, {{"LevelData", "12,2"}}},
+    {"ARecordOfNoNumbers", {}, {{"LevelData", "abc,def"}}},
+    {"ARecordBelowLevelOne", {}, {{"LevelData", "-5,2,1,7,2,1,8"}}},
+    {"ARecordAtLevelNought", {}, {{"LevelData", "0,2,1,7,2,1,8"}}},
+    {"ARecordOf200Fields", {}, {{"LevelData", (QString("1,").repeated(199) + "1").toStdString()}}},
+    {"ARecordDeleted", {}, {{"LevelData", nullptr}}},
+    // A row that the game never deletes is missing only by damage; a value of the wrong type or range is damaged.
+    {"CoinsDeleted", {}, {{"Coins", nullptr}}},
+    {"CoinsAsText", {}, {{"Coins", "abc"}}},
+    {"CoinsBelowNought", {}, {{"Coins", -5}}},
+    {"GrantedPurchasesDeleted", {}, {{"GrantedPurchases", nullptr}}},
+    {"GrantedPurchasesAsANumber", {}, {{"GrantedPurchases", 7}}},
+    {"GrantedPurchasesNotDigests", {}, {{"GrantedPurchases", "abc"}}},
+    {"FreeHintsDeleted", {}, {{"H_Letter", nullptr}}},
+    {"PurchaseHistoryCutShort", {}, {{"VerifyProducts", "[{\"Sku"}}},
+    {"AllAtOnce", {}, {{"Coins", nullptr}, {"LevelData", nullptr}, {"GrantedPurchases", "x"}, {"RegisterDate", 3}}},
     // What kills in the middle of writes of other runs left.
     {"BesidePartsThatKillsLeft",
      [](const QString& store) {
@@ -188,10 +204,17 @@ TEST_P(StoreAtStartup, GoesOnFromTheProfileWithNothingLost)
     if (start.OnDisk)
         start.OnDisk(store);
     player.Restart();
-    if (!start.LevelData.is_null())
-        player.Set("LevelData", start.LevelData);
+    for (const auto& [key, value] : start.Rows)
+        player.Set(key, value);
     player.Launch();
     SettleMenu(player);
+    for (const auto& [key, value] : start.Rows) {
+        EXPECT_THAT(player.Events().Mentioning("log", QString("The stored %1 ").arg(key)),
+                    testing::Contains(testing::Truly([](const Json& line) {
+                        return line.dump().find("the profile's takes its place") != std::string::npos;
+                    })))
+            << key;
+    }
     EXPECT_EQ(player.TextOf("menu.coins"), QString::number(progress["Coins"].get<int>()));
     for (const auto& [key, value] : progress)
         EXPECT_EQ(player.Get(QString::fromStdString(key)), value) << key;
@@ -200,8 +223,8 @@ TEST_P(StoreAtStartup, GoesOnFromTheProfileWithNothingLost)
     const auto profile = Platform::ReadFile(player.DataFolder() + "/database.bytes").value_or("");
     const Json kept =
         ParseJson(Game::Utility::Security::DecryptData(clientId, profile).value_or("")).value_or(Json());
-    EXPECT_EQ(kept.value("LevelData", Json()), progress["LevelData"]);
-    EXPECT_EQ(kept.value("Coins", Json()), progress["Coins"]);
+    for (const auto& [key, value] : progress)
+        EXPECT_EQ(kept.value(key, Json()), value) << key;
     EXPECT_EQ(QFileInfo::exists(store + ".damaged"), start.IsSetAside);
     EXPECT_TRUE(QFileInfo(store).isFile());
     QDirIterator parts(player.DataFolder(), {"*.part"}, QDir::Files, QDirIterator::Subdirectories);

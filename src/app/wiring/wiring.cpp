@@ -22,6 +22,7 @@
 #include "shop/ads/live_ads_port.h"
 #include "shop/catalogue/sku_loader.h"
 #include "shop/offers/live_offers_port.h"
+#include "shop/payment/granted_purchases.h"
 #include "shop/payment/shop_ports.h"
 #include "shop/piggy_bank/live_piggy_bank_port.h"
 #include "ui/dialog/saving_notice.h"
@@ -46,6 +47,7 @@ void InstallPorts()
     // What the store asks, when the disk stops taking its writes, and to tell a damaged record.
     Game::UI::SavingNotice::Install();
     LevelScript::Guard();
+    Game::Payment::GrantedPurchases::Guard();
 
     // What the core asks of the layers above it.
     Port<MenuPort>::Install<LaunchPorts::Menu>();

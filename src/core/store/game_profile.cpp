@@ -1,6 +1,7 @@
 #include "core/store/game_profile.h"
 
 #include "core/security/device_files.h"
+#include "core/store/key_rules.h"
 #include "core/store/profile_keeper.h"
 #include "core/store/store_gateway.h"
 #include "core/utility/random_text.h"
@@ -9,6 +10,8 @@
 
 #include <QFileInfo>
 #include <QVariant>
+
+#include <set>
 
 namespace Game::Store::GameProfile {
 namespace {
@@ -30,14 +33,6 @@ std::optional<Prefs::Value> ReadAs(Type type, const QString& text)
     else if (type == Type::Float)
         value = text.toFloat(&isRead);
     return isRead ? std::optional(value) : std::nullopt;
-}
-
-using Guards = std::vector<std::pair<QString, std::function<bool(const Prefs::Value&)>>>;
-
-Guards& GuardedKeys()
-{
-    static Guards guards;
-    return guards;
 }
 
 /// The stored id; after the store was lost, the copy's; else a new one. The copy follows the id.
@@ -88,28 +83,36 @@ Task<> Init(std::vector<ProfileKeystore::KeyType> keys)
 
 void Guard(const QString& key, std::function<bool(const Prefs::Value&)> isSound)
 {
-    GuardedKeys().emplace_back(key, std::move(isSound));
+    KeyRules::Refine(key, std::move(isSound));
 }
 
 void MendStore()
 {
-    std::optional<std::optional<ProfileMap>> file;
-    for (const auto& [key, isSound] : GuardedKeys()) {
+    const auto file = GameStore::ProfileStore ? ProfileKeeper::ReadFileNow() : std::nullopt;
+    std::set<QString> keys = KeyRules::Named();
+    if (file) {
+        for (const auto& [key, value] : file->Entries())
+            keys.insert(key);
+    }
+    for (const QString& key : keys) {
+        const KeyRules::Rule rule = KeyRules::Of(key);
         const auto stored = Prefs::Get(key);
-        if (!stored || isSound(*stored))
+        const auto kept = file ? file->Get(key) : std::nullopt;
+        // A row that the game never deletes is missing only by damage, where the profile holds the key.
+        if (stored ? rule.IsSound(*stored) : rule.IsDeletable || !kept)
             continue;
-        const QString damaged = std::visit([](const auto& held) { return QVariant(held).toString(); }, *stored);
-        if (!file)
-            file = GameStore::ProfileStore ? ProfileKeeper::ReadFileNow() : std::nullopt;
-        const auto kept = *file ? (*file)->Get(key) : std::nullopt;
-        if (kept && isSound(*kept)) {
-            Platform::Log::Error(
-                QString("The stored %1 \"%2\" is damaged, and the profile's takes its place").arg(key, damaged));
+        const QString found =
+            stored
+                ? std::visit(
+                      [](const auto& held) { return QString("\"%1\" is damaged").arg(QVariant(held).toString()); },
+                      *stored)
+                : QString("is missing");
+        if (kept && rule.IsSound(*kept)) {
+            Platform::Log::Error(QString("The stored %1 %2, and the profile's takes its place").arg(key, found));
             Prefs::Set(key, *kept);
         } else {
             Platform::Log::Error(
-                QString("The stored %1 \"%2\" is damaged, and the profile holds no sound one either")
-                    .arg(key, damaged));
+                QString("The stored %1 %2, and the profile holds no sound one either").arg(key, found));
         }
     }
 }

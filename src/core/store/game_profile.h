@@ -23,10 +23,12 @@ QString ClientID();
 /// Loads the file, or else seeds the profile from these keys. Writes made until then are held.
 Task<> Init(std::vector<ProfileKeystore::KeyType> keys = {});
 
-/// A stored value of this key that `isSound` refuses is damaged, and `MendStore` puts the profile's in its place.
+/// The owner of a record adds the check of its form to the key's rule (`KeyRules`): a stored value that `isSound`
+/// refuses is damaged, and `MendStore` puts the profile's in its place.
 void Guard(const QString& key, std::function<bool(const Platform::Prefs::Value&)> isSound);
-/// Before anything reads the store: where a guarded value is damaged and the profile's is sound, takes the
-/// profile's; where neither is sound, leaves it to its reader and logs why.
+/// Before anything reads the store: where a stored value breaks its key's rule, or a key that the game never
+/// deletes is missing while the profile holds it, and the profile's is sound, takes the profile's; where neither is
+/// sound, leaves it to its reader. Logs each.
 void MendStore();
 
 /// An important write enters the profile after a batching delay; the last write of a burst rewrites the file.

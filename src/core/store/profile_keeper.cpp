@@ -2,6 +2,7 @@
 
 #include "core/security/device_files.h"
 #include "core/store/game_profile.h"
+#include "core/store/key_rules.h"
 #include "core/store/store_gateway.h"
 #include "platform/data/files.h"
 #include "platform/device/app_events.h"
@@ -59,6 +60,10 @@ ProfileMap Seed(const std::vector<ProfileKeystore::KeyType>& keys)
     ProfileMap map;
     for (const auto& [key, type] : keys) {
         const auto value = Prefs::Get(key);
+        if (value && !KeyRules::Of(key).IsSound(*value)) {
+            Log::Error("The stored " + key + " is damaged, and stays out of the profile");
+            continue;
+        }
         // The player's value is worth more than the list's word on its type.
         if (value && TypeOf(*value) != type)
             Log::Warning("The default key " + key + " is listed with the wrong type");
@@ -146,12 +151,22 @@ Task<bool> ProfileKeeper::Restore(QString uploaderId, QString blob)
     co_return true;
 }
 
-/// Takes from the key-value store what the file lacks: the writes that still waited when the game was killed.
+/// Takes from the key-value store what the file lacks: the writes that still waited when the game was killed. A
+/// damaged value, or the missing row of a key that the game never deletes, leaves the profile's as it is.
 void ProfileKeeper::CatchUp()
 {
     const ProfileMap before = map_;
-    for (const QString& key : mirrored_.All())
-        map_.Put(key, Prefs::Get(key));
+    for (const QString& key : mirrored_.All()) {
+        const KeyRules::Rule rule = KeyRules::Of(key);
+        const auto stored = Prefs::Get(key);
+        if (stored ? !rule.IsSound(*stored) : !rule.IsDeletable && map_.Contains(key)) {
+            Log::Error("The stored " + key +
+                       (stored ? " is damaged, and stays out of the profile"
+                               : " is missing, and the profile keeps its own"));
+            continue;
+        }
+        map_.Put(key, stored);
+    }
     if (map_ != before) {
         ++revision_;
         isFileWriteWanted_ = true;

@@ -1,8 +1,10 @@
 #include "shop/payment/granted_purchases.h"
 
+#include "core/store/game_profile.h"
 #include "core/store/store_gateway.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 
 namespace Game::Payment::GrantedPurchases {
 namespace {
@@ -23,6 +25,15 @@ QStringList Digests()
 }
 
 } // namespace
+
+void Guard()
+{
+    Store::GameProfile::Guard(Key, [](const Platform::Prefs::Value& value) {
+        static const QRegularExpression List(QString(R"(^([0-9a-f]{%1}(,|$))*$)").arg(DigestBytes * 2));
+        const auto* text = std::get_if<QString>(&value);
+        return text && List.match(*text).hasMatch() && !text->endsWith(',');
+    });
+}
 
 bool Contains(const QString& token)
 {

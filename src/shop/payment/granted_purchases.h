@@ -6,6 +6,9 @@
 /// the disk together, and one that the store still owns after a crash is consumed without being granted again.
 namespace Game::Payment::GrantedPurchases {
 
+/// Lets the profile's list stand in for a damaged one in the store, at start.
+void Guard();
+
 bool Contains(const QString& token);
 void Add(const QString& token);
 
