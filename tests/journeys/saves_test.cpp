@@ -134,6 +134,8 @@ const StoreAtStart StoresAtStart[]{
      {},
      true},
     {"Deleted", Remove},
+    // As a first start on a nearly full disk leaves it: the table, with no row in it.
+    {"WithoutARow", [](const QString& store) { Reshape(store, "DELETE FROM prefs"); }},
     {"AFolder",
      [](const QString& store) {
          Remove(store);

@@ -13,8 +13,8 @@ namespace Game::Store::GameProfile {
 /// Called on the main thread after every whole-file write, with the file's text and true.
 inline std::function<void(const QString& text, bool important)> WriteCallback;
 
-/// Whether this start found the store gone or set aside while the installation's id or profile was still there: the
-/// same player, who goes on from the profile. A folder with neither is a new player's.
+/// Whether this start found the store gone, set aside or without a row while the installation's id or profile was
+/// still there: the same player, who goes on from the profile. A folder with neither is a new player's.
 bool IsStoreLost();
 
 /// 32 hexadecimal digits, made once per installation.

@@ -121,6 +121,8 @@ void Open(const QString& file)
     for (int attempt = 1;; ++attempt) {
         try {
             values = storage.emplace(file).ReadAll();
+            // A store whose first commit the disk refused holds its tables and nothing else.
+            wasMissing = wasMissing || values.empty();
             return;
         } catch (const PrefsFile::Damaged& damage) {
             storage.reset();

@@ -31,7 +31,7 @@ struct Held : std::runtime_error {
 void Open(const QString& file);
 /// Whether the last `Open` had to set a damaged file aside.
 bool WasSetAside();
-/// Whether the last `Open` found no file at all, and began a new one.
+/// Whether the last `Open` found no file at all, or one without a single row, and began a new one.
 bool WasMissing();
 void Close();
 
