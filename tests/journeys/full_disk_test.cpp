@@ -1,3 +1,4 @@
+#include "core/security/security.h"
 #include "journeys/endurance/wanderer.h"
 #include "platform/data/files.h"
 
@@ -58,6 +59,14 @@ protected:
 
     Player& ThePlayer() { return *player_; }
     auto FillTheDisk() { return ::FillTheDisk(disk_.path()); }
+    /// As above, but for this many bytes.
+    auto FillTheDiskBut(qint64 bytes)
+    {
+        auto makeRoom = FillTheDisk();
+        QFile filler(disk_.path() + "/filler");
+        EXPECT_TRUE(filler.resize(std::max<qint64>(filler.size() - bytes, 0)));
+        return makeRoom;
+    }
 
 private:
     QTemporaryDir server_;
@@ -149,6 +158,55 @@ TEST_F(SmallDisk, ADiskThatFillsAgainAfterSavingCameBackIsToldAgain)
     player.Restart();
     EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(13)));
 }
+
+class NearlyFullDisk : public SmallDisk, public testing::WithParamInterface<int> {};
+
+TEST_P(NearlyFullDisk, ALostStoreThatItsFirstStartCouldNotWriteIsStillLostAtTheNext)
+{
+    Player& player = ThePlayer();
+    StartAtMenu(player, 6);
+    player.Do("advance");
+    player.Wait(3s);
+    // A quit stamps the visit.
+    player.Quit();
+    player.Restart();
+    const QString clientId = player.Get("GameClinetId").get<QString>();
+    std::map<std::string, Json> kept;
+    for (const char* key : {"RegisterDate", "VisitTime", "GameVisitTime", "Coins", "LevelData"}) {
+        kept[key] = player.Get(key);
+        ASSERT_FALSE(kept[key].is_null()) << key;
+    }
+    player.Quit();
+    const QString store = player.DataFolder() + "/prefs.sqlite";
+    for (const char* companion : {"", "-wal", "-shm"})
+        QFile::remove(store + companion);
+
+    {
+        const auto makeRoom = FillTheDiskBut(GetParam() * 1024);
+        player.Restart();
+        player.Launch();
+        player.Wait(3s);
+        player.Quit();
+    }
+    player.Restart();
+    player.Launch();
+    SettleMenu(player);
+    const QByteArray text = Platform::ReadFile(player.DataFolder() + "/database.bytes").value_or("");
+    const Json profile =
+        ParseJson(Game::Utility::Security::DecryptData(clientId, text).value_or("")).value_or(Json());
+    // Every start at the menu stamps its visit anew.
+    kept["VisitTime"] = player.Get("VisitTime");
+    EXPECT_FALSE(kept["VisitTime"].is_null());
+    for (const auto& [key, value] : kept) {
+        EXPECT_EQ(player.Get(QString::fromStdString(key)), value) << key;
+        EXPECT_EQ(profile.value(key, Json()), value) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FullDisk, NearlyFullDisk, testing::Values(12, 32),
+                         [](const testing::TestParamInfo<int>& free) {
+                             return std::to_string(free.param) + "KBFree";
+                         });
 
 /// Holds the player's store in one write transaction, as another program might, until the result is dropped.
 auto HoldTheStore(const Player& player)
