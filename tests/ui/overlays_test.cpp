@@ -39,6 +39,12 @@ TEST_F(OverlaysTest, TheRibbonDoesNotRepeatTheWordThatTheTextBeginsWith)
         {"سکه رایگان دریافت شد", "تبریک!"},
         {"تبریک\nجایزه روزانه را گرفتی", ""},
         {"تبریک!\nجایزه را گرفتی", ""},
+        // What the label draws is read, not its tags.
+        {"<b>تبریک</b>\nجایزه را گرفتی", ""},
+        {"<color=yellow><size=120>تبریک!</size></color>\nجایزه را گرفتی", ""},
+        {"\u200F«تبریک»، جایزه را گرفتی", ""},
+        {"Congratulations!\nجایزه را گرفتی", ""},
+        {"<b>جایزه</b> تبریک ماست", "تبریک!"},
     };
     for (const auto& [text, banner] : cases) {
         const auto showing =

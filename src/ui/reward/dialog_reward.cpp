@@ -3,6 +3,7 @@
 #include "core/utility/text_tools.h"
 #include "platform/device/log.h"
 #include "platform/scene/display.h"
+#include "platform/widgets/markup.h"
 #include "ui/currency/coins_script.h"
 #include "ui/panels/panel_fades.h"
 #include "ui/sound/game_sound.h"
@@ -22,9 +23,17 @@ QVariantList LinesOf(const std::vector<CallRewardsBox>& rewards)
 
 QString BannerOver(const QString& text)
 {
-    const bool persian = Platform::Display::Instance()->RightToLeft();
-    const QString word = persian ? "تبریک" : "Congratulations";
-    return text.trimmed().startsWith(word, Qt::CaseInsensitive) ? QString() : word + '!';
+    // The text as the label draws it: its tags, and the marks and spaces before its first word, are not read.
+    QString shown;
+    for (const Platform::Markup::Span& span : Platform::Markup::Parse(text, 1))
+        shown += span.Text;
+    const auto first = std::ranges::find_if(shown, [](QChar letter) { return letter.isLetterOrNumber(); });
+    shown = shown.sliced(first - shown.begin());
+    // Either language's word, since a caller's text may be Persian in an English game.
+    for (const QString word : {"تبریک", "Congratulations"})
+        if (shown.startsWith(word, Qt::CaseInsensitive))
+            return {};
+    return Platform::Display::Instance()->RightToLeft() ? "تبریک!" : "Congratulations!";
 }
 
 void Answer(const RewardBox& request)
