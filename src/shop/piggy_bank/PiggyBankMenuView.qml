@@ -65,16 +65,27 @@ PiggyBankMenu {
             onCallback: root.AddFake()
         }
     }
-    Label {
-        id: gain
-
-        objectName: "piggy.gain"
+    // On a plate of its own, since it rises over whatever lies beside the shortcut: in a level, the clue's text.
+    Glaze {
         x: root.width + 8
+        width: gain.width + 44
+        height: gain.height + 14
+        radius: height / 2
+        depth: 0
+        rim: 4
+        tone: Theme.night
         visible: rise.running
-        size: Theme.textButton
-        bold: true
-        color: Theme.brassLight
-        outline: Theme.night
+
+        Label {
+            id: gain
+
+            objectName: "piggy.gain"
+            anchors.centerIn: parent
+            size: Theme.textButton
+            bold: true
+            color: Theme.brassLight
+            outline: Theme.night
+        }
 
         NumberAnimation on y { id: rise; running: false; from: 110; to: 30; duration: 2200; easing.type: Easing.OutCubic }
     }
