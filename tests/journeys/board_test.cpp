@@ -143,6 +143,42 @@ QImage LargeClue(Player& player)
     return {};
 }
 
+TEST(Board, TheTallestAndWidestBoardsShowEveryCellInsideTheTray)
+{
+    struct Board {
+        int Level;
+        int Rows;
+        int Length;
+    };
+    for (const QString size : {"540x960", "540x1260"}) {
+        for (const auto [level, rows, length] :
+             {Board{35, 6, 6}, Board{73, 7, 5}, Board{113, 8, 6}, Board{120, 10, 15}}) {
+            Player player({.Size = size});
+            PutAtLevel(player, level);
+            OpenLevel(player);
+            const Json items = player.Do("see")["items"];
+            const auto rectOf = [&](const QString& name) -> std::optional<QRect> {
+                const auto item =
+                    std::ranges::find(items, Json(name), [](const Json& each) { return each["name"]; });
+                if (item == items.end())
+                    return std::nullopt;
+                const Json& rect = (*item)["rect"];
+                return QRect(rect[0].get<int>(), rect[1].get<int>(), rect[2].get<int>(), rect[3].get<int>());
+            };
+            const QRect tray = rectOf("board.rows").value();
+            for (int row = 0; row < rows; ++row) {
+                for (int cell = 0; cell < length; ++cell) {
+                    const std::optional shown = rectOf(QString("cell.%1.%2").arg(row).arg(cell));
+                    // What is seen of a cell is cut to the tray, so a cut cell is no longer square.
+                    ASSERT_TRUE(shown) << "level " << level << " at " << size.toStdString() << ", row " << row;
+                    EXPECT_EQ(shown->height(), shown->width()) << "level " << level << " at " << size.toStdString();
+                    EXPECT_TRUE(tray.contains(*shown));
+                }
+            }
+        }
+    }
+}
+
 TEST(Board, AClipPlaysWhileItsClueIsSelectedAndIsHeardOnlyWithTheSoundOn)
 {
     const QString clip = "PUZZLE/VIDEO/video_windmill";

@@ -96,6 +96,24 @@ TEST(BoardLayout, AWordGuessGrowsOnATallScreenButNeverOffIt)
     }
 }
 
+TEST(BoardLayout, EveryRowOfACrosswordStandsInTheViewAtOnce)
+{
+    using BoardLayout::CellSizeToFit;
+    // The view of a level at 16:9 and at 21:9.
+    for (const double height : {1245, 1950}) {
+        for (int rows = 1; rows <= 10; ++rows) {
+            for (int length = 3; length <= 16; ++length) {
+                const double cell = CellSizeToFit(length, rows, height);
+                EXPECT_LE(rows * (cell + BoardLayout::RowGap), height) << rows << " rows of " << length;
+                EXPECT_LE(cell, BoardLayout::CellSize(length));
+            }
+        }
+    }
+    EXPECT_EQ(CellSizeToFit(6, 5, 1245), BoardLayout::CellSize(6)) << "A board that fits keeps its size";
+    EXPECT_EQ(CellSizeToFit(6, 6, 1950), BoardLayout::CellSize(6));
+    EXPECT_EQ(CellSizeToFit(8, 8, 400), BoardLayout::CellSize(99)) << "A squat view scrolls its smallest cells";
+}
+
 TEST(BoardLayout, ScrollsOnlyToARowThatIsCutOff)
 {
     using BoardLayout::ScrollTarget;

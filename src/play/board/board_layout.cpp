@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace BoardLayout {
@@ -21,6 +23,13 @@ double CellSize(int length)
     constexpr int Shortest = 4;
     constexpr std::array Sizes{290, 240, 200, 170, 150, 135, 125, 110, 105, 95, 90, 85, 80, 75};
     return Sizes[std::clamp<int>(length - Shortest, 0, Sizes.size() - 1)];
+}
+
+double CellSizeToFit(int length, int rows, double viewHeight)
+{
+    // A gap's breadth of the view is left above and below the rows. A view too squat for the smallest cell scrolls.
+    const double fitting = std::floor((viewHeight - 2 * RowGap) / std::max(rows, 1) - RowGap);
+    return std::min(CellSize(length), std::max(fitting, CellSize(std::numeric_limits<int>::max())));
 }
 
 double WordGuessCellSize(int length, double viewHeight)

@@ -10,6 +10,8 @@ namespace BoardLayout {
 constexpr double RowGap = 15;
 
 double CellSize(int length);
+/// A crossword's cell: `CellSize`, or smaller where `rows` of it would not stand in `viewHeight` at once.
+double CellSizeToFit(int length, int rows, double viewHeight);
 double WordGuessCellSize(int length, double viewHeight);
 
 struct View {

@@ -206,8 +206,11 @@ Task<> GameBoard::ReplayGuesses()
 
 void GameBoard::GridSettings(double extraRows)
 {
-    SetCellSize(IsWordGuess() ? BoardLayout::WordGuessCellSize(Length(), ScrollView()->height())
-                              : BoardLayout::CellSize(Length()));
+    // The enlarged picture takes the foot of the view only for a while: the cells keep their size under it.
+    if (!Photo()->IsLarge())
+        rowRoom_ = ScrollView()->height();
+    SetCellSize(IsWordGuess() ? BoardLayout::WordGuessCellSize(Length(), rowRoom_)
+                              : BoardLayout::CellSizeToFit(Length(), RowCount(), rowRoom_));
     SetCellFloat(CellSize() + BoardLayout::RowGap);
     SetRowFloat(RowCount() + extraRows);
 }

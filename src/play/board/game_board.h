@@ -142,6 +142,8 @@ private:
     int current_ = 1;
     int cursorRow_ = 0;
     bool isPhoto_ = false;
+    /// The view's height with nothing laid over its foot.
+    double rowRoom_ = 0;
     std::optional<Seconds> wrongTime_;
     Task<> scroll_;
 };
