@@ -74,7 +74,7 @@ void NotificationCall::DailyBonus()
 
 void NotificationCall::SpinnerTimer(int seconds)
 {
-    Send(Notice::Spinner, "🎲 گردونه شانس", "گردونهٔ شانس رو رایگان بچرخون", Seconds(seconds));
+    Send(Notice::Spinner, "🎲 گردونه شانس", "گردونه شانس رو رایگان بچرخون", Seconds(seconds));
 }
 
 void NotificationCall::SpinnerTimerCancel()
