@@ -1,5 +1,8 @@
+#include "platform/audio/audio_clip.h"
 #include "platform/data/files.h"
+#include "platform/data/resources.h"
 #include "platform/data/write_faults.h"
+#include "platform/widgets/sprites.h"
 #include "support/full_disk.h"
 
 #include <QDir>
@@ -60,6 +63,29 @@ TEST(Files, ReadsOnlyAnOrdinaryFileAndNeverWaitsForAPipe)
     ASSERT_TRUE(ReplaceFile(folder.filePath("file"), "x"));
     EXPECT_FALSE(IsOtherThanAFile(folder.filePath("file")));
     EXPECT_FALSE(IsOtherThanAFile(folder.filePath("none")));
+}
+
+TEST(Files, ContentThatBecomesAPipeIsReadAsNoneWithoutWaiting)
+{
+    // Files of the content folder are known by name once, and any of them may be something else by the time it is
+    // read.
+    const QTemporaryDir folder;
+    for (const char* name : {"picture.png", "drawing.svg", "sound.wav"})
+        ASSERT_TRUE(ReplaceFile(folder.filePath(name), "x"));
+    const pid_t reader = fork();
+    if (reader == 0) {
+        alarm(10);
+        Resources::Mount(folder.path());
+        for (const char* name : {"picture.png", "drawing.svg", "sound.wav"})
+            if (!QFile::remove(folder.filePath(name)) || mkfifo(qPrintable(folder.filePath(name)), 0600) != 0)
+                _exit(2);
+        const bool isNone = Sprites::NaturalSize("picture").isEmpty() &&
+                            Sprites::NaturalSize("drawing").isEmpty() && Clips::Length("sound") == Seconds();
+        _exit(isNone ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(reader, &status, 0), reader);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 } // namespace

@@ -38,8 +38,8 @@ AudioClip Keep(const QString& key, const QByteArray& bytes)
 Seconds Length(const AudioClip& clip)
 {
     if (!lengths.contains(clip) && Resources::Exists(clip)) {
-        QFile file(Resources::FileOf(clip));
-        lengths.insert(clip, SoundFile::Length(file));
+        const std::unique_ptr<QFile> file = OpenFile(Resources::FileOf(clip));
+        lengths.insert(clip, file ? SoundFile::Length(*file) : Seconds());
     }
     return lengths.value(clip);
 }

@@ -33,7 +33,8 @@ Handle Open(QIODevice& file, SF_INFO& info)
         .write = nullptr,
         .tell = [](void* source) -> sf_count_t { return DeviceOf(source).pos(); },
     };
-    Handle handle(file.open(QIODevice::ReadOnly) ? sf_open_virtual(&io, SFM_READ, &info, &file) : nullptr,
+    Handle handle(file.isOpen() || file.open(QIODevice::ReadOnly) ? sf_open_virtual(&io, SFM_READ, &info, &file)
+                                                                  : nullptr,
                   sf_close);
     if (info.channels > 2 || info.samplerate <= 0)
         handle.reset();

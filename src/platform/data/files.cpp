@@ -48,23 +48,29 @@ bool SyncFolder(const QByteArray& folder)
 
 } // namespace
 
-std::optional<QByteArray> ReadFile(const QString& path)
+std::unique_ptr<QFile> OpenFile(const QString& path)
 {
     if (path.isEmpty())
-        return std::nullopt;
+        return nullptr;
     // Without waiting, since opening a pipe waits for a writer; and what was opened is checked, not its name, so
     // that nothing put in its place meanwhile is read either.
     const int handle = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
-        return std::nullopt;
+        return nullptr;
     struct stat found{};
-    QFile file;
+    auto file = std::make_unique<QFile>(path);
     if (fstat(handle, &found) != 0 || !S_ISREG(found.st_mode) ||
-        !file.open(handle, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+        !file->open(handle, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
         close(handle);
-        return std::nullopt;
+        return nullptr;
     }
-    return file.readAll();
+    return file;
+}
+
+std::optional<QByteArray> ReadFile(const QString& path)
+{
+    const std::unique_ptr<QFile> file = OpenFile(path);
+    return file ? std::optional(file->readAll()) : std::nullopt;
 }
 
 bool IsOtherThanAFile(const QString& path)

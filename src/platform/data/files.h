@@ -3,14 +3,18 @@
 #include "platform/data/refusal.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace Platform {
 
-/// Reads only an ordinary file: a pipe, device or folder in its place reads as none, and never waits.
+/// Opens only an ordinary file, for reading: a pipe, device or folder in its place opens as none, and never waits.
+std::unique_ptr<QFile> OpenFile(const QString& path);
+/// Reads only an ordinary file, as `OpenFile` opens it.
 std::optional<QByteArray> ReadFile(const QString& path);
 /// Whether something that is not an ordinary file, such as a pipe or a folder, stands at `path`. Never waits.
 bool IsOtherThanAFile(const QString& path);

@@ -59,7 +59,8 @@ const QImage* FrameOf(const Sprite& sprite)
 
 QImage Bitmap(const Sprite& sprite)
 {
-    return kept.contains(sprite) ? kept.at(sprite).Read() : QImage(Resources::FileOf(sprite));
+    return kept.contains(sprite) ? kept.at(sprite).Read()
+                                 : QImage::fromData(Resources::Bytes(sprite).value_or(QByteArray()));
 }
 
 bool IsDrawing(const Sprite& sprite)
@@ -74,7 +75,7 @@ QImage Draw(const Sprite& sprite, QSize pixels)
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    QSvgRenderer(Resources::FileOf(sprite)).render(&painter);
+    QSvgRenderer(Resources::Bytes(sprite).value_or(QByteArray())).render(&painter);
     return image;
 }
 
@@ -108,8 +109,10 @@ QSizeF NaturalSize(const Sprite& sprite)
     if (!Resources::Exists(sprite))
         return {};
     if (!naturalSizes.contains(sprite)) {
-        naturalSizes.insert(sprite, IsDrawing(sprite) ? QSvgRenderer(Resources::FileOf(sprite)).viewBoxF().size()
-                                                      : QSizeF(Bitmap(sprite).size()));
+        naturalSizes.insert(sprite,
+                            IsDrawing(sprite)
+                                ? QSvgRenderer(Resources::Bytes(sprite).value_or(QByteArray())).viewBoxF().size()
+                                : QSizeF(Bitmap(sprite).size()));
     }
     return naturalSizes.value(sprite);
 }
