@@ -30,6 +30,7 @@ GameSession::GameSession(QQuickWindow& window, const std::optional<Platform::Run
     if (fault) {
         // Without a store, nothing of the game may run.
         Game::UI::FolderFaultNotice::Shown = fault->Why;
+        Game::UI::FolderFaultNotice::Obstacle = fault->Obstacle;
     } else {
         Wiring::InstallPorts();
         Wiring::RunStartupHooks();

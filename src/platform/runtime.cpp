@@ -89,7 +89,7 @@ void OpenStore(const QString& folder)
     try {
         Prefs::Open(folder + "/prefs.sqlite");
     } catch (const Prefs::Obstructed& failure) {
-        throw Runtime::FolderFault(Cause::Obstructed, failure.what());
+        throw Runtime::FolderFault(Cause::Obstructed, failure.what(), failure.Name);
     } catch (const Prefs::Held& failure) {
         throw Runtime::FolderFault(Cause::Held, failure.what());
     } catch (const std::runtime_error& failure) {

@@ -24,9 +24,13 @@ public:
         /// that the game cannot move stands where its store belongs.
         enum class Cause { Full, ReadOnly, InUse, Held, Obstructed, Other };
 
-        FolderFault(Cause cause, const std::string& text) : runtime_error(text), Why(cause) {}
+        FolderFault(Cause cause, const std::string& text, QString obstacle = {})
+            : runtime_error(text), Why(cause), Obstacle(std::move(obstacle))
+        {}
 
         Cause Why;
+        /// With `Obstructed`, the name of what stands in the way.
+        QString Obstacle;
     };
 
     /// Throws std::runtime_error with one line for the user when the game cannot start. When only the data folder

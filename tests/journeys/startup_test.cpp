@@ -123,28 +123,30 @@ TEST(Startup, ADataFolderInUseIsToldInTheGamesOwnWindowUntilThePlayerClosesIt)
     EXPECT_EQ(player.Try("tap fault.ok 2000")["quit"], true);
 }
 
-TEST(Startup, AStoreThatIsAFolderWhichCannotBeMovedIsToldAsTheCause)
+TEST(Startup, AStoreOrItsLogThatIsAFolderWhichCannotBeMovedIsToldByItsName)
 {
-    Player player;
-    player.Quit();
-    const QString store = player.DataFolder() + "/prefs.sqlite";
-    for (const char* companion : {"", "-wal", "-shm"})
-        QFile::remove(store + companion);
-    ASSERT_TRUE(QDir().mkpath(store));
     // Nothing can move a folder that something is mounted on, as nothing could mend a store that a reopening meets.
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", qPrintable(store), "tmpfs", 0, "size=64k") != 0)
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         GTEST_SKIP() << "No filesystem of its own can be mounted here (it takes root): " << std::strerror(errno);
-    const auto unmount = qScopeGuard([&store] { umount2(qPrintable(store), MNT_DETACH); });
+    for (const QString companion : {"", "-wal"}) {
+        SCOPED_TRACE(companion.toStdString());
+        Player player;
+        player.Quit();
+        const QString blocked = player.DataFolder() + "/prefs.sqlite" + companion;
+        QFile::remove(blocked);
+        ASSERT_TRUE(QDir().mkpath(blocked));
+        ASSERT_EQ(mount("tmpfs", qPrintable(blocked), "tmpfs", 0, "size=64k"), 0) << std::strerror(errno);
+        const auto unmount = qScopeGuard([&blocked] { umount2(qPrintable(blocked), MNT_DETACH); });
 
-    player.Restart();
-    player.Launch();
-    player.Until("fault.text");
-    const std::string told = player.TextOf("fault.text").toStdString();
-    EXPECT_THAT(told, HasSubstr("prefs.sqlite"));
-    EXPECT_THAT(told, HasSubstr("چیز دیگری هست"));
-    EXPECT_TRUE(QFileInfo(store).isDir());
-    EXPECT_EQ(player.Try("tap fault.ok 2000")["quit"], true);
+        player.Restart();
+        player.Launch();
+        player.Until("fault.text");
+        const QString told = player.TextOf("fault.text");
+        EXPECT_TRUE(told.contains("(" + QFileInfo(blocked).fileName() + ")")) << told.toStdString();
+        EXPECT_TRUE(told.contains("چیز دیگری هست"));
+        EXPECT_TRUE(QFileInfo(blocked).isDir());
+        EXPECT_EQ(player.Try("tap fault.ok 2000")["quit"], true);
+    }
 }
 
 TEST(Startup, AStoreThatAnotherProgramHoldsIsToldAsTheCause)

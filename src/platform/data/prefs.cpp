@@ -102,7 +102,8 @@ void Open(const QString& file)
         if (!SetAside(file))
             throw Obstructed(QString("The saved game %1 is no file, and cannot be moved aside: %2")
                                  .arg(file, std::strerror(errno))
-                                 .toStdString());
+                                 .toStdString(),
+                             found.fileName());
         wasSetAside = true;
     }
     // SQLite would wait for a pipe in place of its log as long as nothing writes into it.
@@ -112,7 +113,8 @@ void Open(const QString& file)
             if (!Platform::SetAside(file + companion))
                 throw Obstructed(QString("The saved game's %1 file is no file, and cannot be moved aside: %2")
                                      .arg(companion, std::strerror(errno))
-                                     .toStdString());
+                                     .toStdString(),
+                                 found.fileName() + companion);
         }
     }
     DropUnwritableEmptyLog(file);

@@ -15,9 +15,12 @@ namespace Platform::Prefs {
 
 using Value = std::variant<int, float, QString>;
 
-/// Something that is not a file stands where the store belongs, and cannot be moved aside.
+/// Something that is not a file stands where the store or its log belongs, and cannot be moved aside.
 struct Obstructed : std::runtime_error {
-    using runtime_error::runtime_error;
+    Obstructed(const std::string& text, QString name) : runtime_error(text), Name(std::move(name)) {}
+
+    /// The name of what stands there, within the folder.
+    QString Name;
 };
 
 /// Another program holds the store, and did not let go of it while the game waited.

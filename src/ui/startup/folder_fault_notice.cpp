@@ -5,7 +5,7 @@
 namespace Game::UI {
 namespace {
 
-QString MessageOf(FolderFaultNotice::Cause cause)
+QString MessageOf(FolderFaultNotice::Cause cause, const QString& obstacle)
 {
     using Cause = FolderFaultNotice::Cause;
     switch (cause) {
@@ -21,9 +21,11 @@ QString MessageOf(FolderFaultNotice::Cause cause)
         return "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را در دست دارد. "
                "آن برنامه را ببندید و بازی را دوباره باز کنید.";
     case Cause::Obstructed:
-        return "در پوشهٔ بازی، به\u200Cجای پروندهٔ ذخیره (prefs.sqlite) چیز دیگری هست "
-               "که بازی نمی\u200Cتواند کنارش بگذارد. "
-               "آن را از پوشهٔ بازی بیرون ببرید و بازی را دوباره باز کنید.";
+        // The store's log stands beside it under a name of its own, which is what must be moved.
+        return QString("در پوشهٔ بازی، به\u200Cجای پروندهٔ ذخیره (%1) چیز دیگری هست "
+                       "که بازی نمی\u200Cتواند کنارش بگذارد. "
+                       "آن را از پوشهٔ بازی بیرون ببرید و بازی را دوباره باز کنید.")
+            .arg(obstacle.isEmpty() ? QString("prefs.sqlite") : obstacle);
     case Cause::Other: break;
     }
     return "پوشهٔ ذخیرهٔ بازی در دسترس نیست. بازی را دوباره باز کنید.";
@@ -33,7 +35,7 @@ QString MessageOf(FolderFaultNotice::Cause cause)
 
 void FolderFaultNotice::OnCreated()
 {
-    SetMessage(MessageOf(Shown));
+    SetMessage(MessageOf(Shown, Obstacle));
     connect(Platform::AppEvents::Instance(), &Platform::AppEvents::BackPressed, this, &FolderFaultNotice::Close);
 }
 

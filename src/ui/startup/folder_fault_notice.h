@@ -17,6 +17,8 @@ public:
 
     /// What the next notice says.
     static inline Cause Shown = Cause::Other;
+    /// With `Obstructed`, the file in whose place something else stands.
+    static inline QString Obstacle;
 
     Q_INVOKABLE void Close();
 
