@@ -35,7 +35,7 @@ TEST_F(Requests, TimeOutByTheFrameClock)
     EXPECT_EQ(Await(Http::Send({.Url = Settings::HttpUrl("Time", TimePath)}), 100ms).Status, 200);
 }
 
-TEST_F(Requests, TakeNoPlainReplyLargerThanAnyRealFile)
+TEST_F(Requests, TakeNoReplyLargerThanAnyRealFile)
 {
     constexpr qsizetype Small = 1 << 20;
     constexpr qsizetype Large = 9 << 20;
@@ -47,15 +47,18 @@ TEST_F(Requests, TakeNoPlainReplyLargerThanAnyRealFile)
     } cases[] = {
         {Small, Settings::HttpUrl, false, 200},
         {Large, Settings::HttpUrl, false, 0},
-        {Large, Settings::HttpsUrl, false, 200},
+        {Small, Settings::HttpsUrl, false, 200},
+        {Large, Settings::HttpsUrl, false, 0},
         // A few kilobytes on the wire, and past the limit once unpacked.
         {Small, Settings::HttpUrl, true, 200},
         {Large, Settings::HttpUrl, true, 0},
+        {Small, Settings::HttpsUrl, true, 200},
+        {Large, Settings::HttpsUrl, true, 0},
     };
     for (const auto& [pad, address, isPacked, status] : cases) {
         Box.Server().Switch("fault", {{"path", TimePath}, {"mode", "none"}, {"pad", pad}, {"gzip", isPacked}});
         const Http::Response response = Await(Http::Send({.Url = address("Time", TimePath)}), 10s);
-        EXPECT_EQ(response.Status, status) << pad << ' ' << isPacked;
+        EXPECT_EQ(response.Status, status) << pad << ' ' << isPacked << ' ' << address("Time", "").toStdString();
         EXPECT_EQ(response.Body.size() > pad, status == 200) << pad << ' ' << isPacked;
     }
 }

@@ -13,8 +13,9 @@
 namespace Platform::Http {
 namespace {
 
-/// Larger than any real file. Anyone on the way can answer a plain request, and must not fill the memory.
-constexpr qint64 MostPlainBytes = 8 << 20;
+/// Larger than any real file. Anyone on the way can answer a plain request, and TLS says only who answered, not how
+/// much it may send: no reply may fill the memory.
+constexpr qint64 MostBytes = 8 << 20;
 
 QList<QSslCertificate> trusted;
 std::map<QUrl, std::unique_ptr<QNetworkAccessManager>> managersByProxy;
@@ -113,18 +114,16 @@ Task<Response> Send(Request request)
     const std::unique_ptr<QNetworkReply> reply(Start(request));
     openReplies.insert(reply.get());
     const auto close = qScopeGuard([&reply] { openReplies.erase(reply.get()); });
-    if (scheme == "http") {
-        // Counted as it arrives and as it is unpacked, since a compressed reply grows.
-        QNetworkReply* incoming = reply.get();
-        const auto limit = [incoming, &isTooLarge](qint64 size) {
-            if (size > MostPlainBytes && !std::exchange(isTooLarge, true))
-                incoming->abort();
-        };
-        QObject::connect(incoming, &QNetworkReply::downloadProgress, incoming,
-                         [limit](qint64 received, qint64 total) { limit(std::max(received, total)); });
-        QObject::connect(incoming, &QNetworkReply::readyRead, incoming,
-                         [limit, incoming] { limit(incoming->bytesAvailable()); });
-    }
+    // Counted as it arrives and as it is unpacked, since a compressed reply grows.
+    QNetworkReply* incoming = reply.get();
+    const auto limit = [incoming, &isTooLarge](qint64 size) {
+        if (size > MostBytes && !std::exchange(isTooLarge, true))
+            incoming->abort();
+    };
+    QObject::connect(incoming, &QNetworkReply::downloadProgress, incoming,
+                     [limit](qint64 received, qint64 total) { limit(std::max(received, total)); });
+    QObject::connect(incoming, &QNetworkReply::readyRead, incoming,
+                     [limit, incoming] { limit(incoming->bytesAvailable()); });
 
     co_await WaitUntil([&reply] { return reply->isFinished(); }, request.Timeout);
     if (isTooLarge)
