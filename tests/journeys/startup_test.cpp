@@ -40,12 +40,22 @@ TEST(Startup, RefusesBadInputInOneLine)
     const QTemporaryDir folder;
     Platform::ReplaceFile(folder.filePath("cut.json"), "{");
     Platform::ReplaceFile(folder.filePath("typed.json"), R"({"Hosts": 5})");
+    // Settings that name one of a few things, naming another.
+    Platform::ReplaceFile(folder.filePath("store.json"), R"({"Store": "NoSuchStore"})");
+    Platform::ReplaceFile(folder.filePath("nostore.json"), R"({"Store": ""})");
+    Platform::ReplaceFile(folder.filePath("ios.json"), R"({"IOSType": "Elsewhere"})");
+    Platform::ReplaceFile(folder.filePath("country.json"), R"({"Country": "Atlantis"})");
 
     const std::vector<std::pair<QStringList, std::string>> cases{
         {{"--nonsense"}, "Unknown option"},
         {{"--data", folder.path(), "--settings", folder.filePath("absent.json")}, "cannot be read"},
         {{"--data", folder.path(), "--settings", folder.filePath("cut.json")}, "not a JSON object"},
         {{"--data", folder.path(), "--settings", folder.filePath("typed.json")}, "Hosts"},
+        {{"--data", folder.path(), "--settings", folder.filePath("store.json")}, R"("Store" as one of "Bazaar")"},
+        {{"--data", folder.path(), "--settings", folder.filePath("store.json")}, R"(not "NoSuchStore")"},
+        {{"--data", folder.path(), "--settings", folder.filePath("nostore.json")}, R"("Store" as one of)"},
+        {{"--data", folder.path(), "--settings", folder.filePath("ios.json")}, R"(not "Elsewhere")"},
+        {{"--data", folder.path(), "--settings", folder.filePath("country.json")}, R"(not "Atlantis")"},
     };
     for (const auto& [arguments, reason] : cases) {
         const Ending ending = RunGame(arguments);

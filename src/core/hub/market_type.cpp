@@ -11,6 +11,10 @@ constexpr std::array IOSMarketNames{"None", "SibApp", "Sibche", "AppSotreIR", "i
 
 MarketType typeInForce = MarketType::Bazaar;
 
+// A store that no build is made for is refused with the settings, before anything reads it.
+const bool isStoreChecked = Platform::Settings::Restrict("Store", MarketNames);
+const bool isIOSTypeChecked = Platform::Settings::Restrict("IOSType", IOSMarketNames);
+
 template <typename Enum>
 Enum ReadSetting(const QString& setting, std::span<const char* const> names)
 {

@@ -2,10 +2,26 @@
 
 #include "platform/data/files.h"
 
+#include <QStringList>
+
+#include <map>
+
 namespace Platform::Settings {
 namespace {
 
 Json settings;
+
+struct Restriction {
+    std::function<bool(const QString&)> Allows;
+    QString Expected;
+};
+
+/// Filled before `main`, in no known order, so made on first use.
+std::map<std::string, Restriction>& Restrictions()
+{
+    static std::map<std::string, Restriction> restrictions;
+    return restrictions;
+}
 
 [[noreturn]] void Refuse(const QString& file, const QString& reason)
 {
@@ -36,6 +52,21 @@ void Overlay(Json& base, const Json& changes, const QString& file)
     }
 }
 
+/// A value that the code reading it would not know stops the start here, where the file is named, rather than
+/// wherever it is first read.
+void CheckRestricted(const Json& overlay, const QString& shippedFile, const QString& file)
+{
+    for (const auto& [name, restriction] : Restrictions()) {
+        const Json& value = settings[name];
+        const QString text = value.is_string() ? value.get<QString>() : QString();
+        if (value.is_string() && restriction.Allows(text))
+            continue;
+        const QString culprit = overlay.contains(name) ? file : shippedFile;
+        Refuse(culprit, QString("must give \"%1\" as %2, not %3")
+                            .arg(name.c_str(), restriction.Expected, QString::fromStdString(value.dump())));
+    }
+}
+
 QString Url(const char* scheme, const QString& host, const QString& path)
 {
     return Value("Hosts").at(host.toStdString()).at(scheme).get<QString>() + path;
@@ -46,8 +77,24 @@ QString Url(const char* scheme, const QString& host, const QString& path)
 void Load(const QString& shippedFile, const QString& file)
 {
     settings = Read(shippedFile);
-    if (!file.isEmpty())
-        Overlay(settings, Read(file), file);
+    const Json overlay = file.isEmpty() ? Json::object() : Read(file);
+    Overlay(settings, overlay, file);
+    CheckRestricted(overlay, shippedFile, file);
+}
+
+bool Restrict(const char* name, std::function<bool(const QString&)> allows, QString expected)
+{
+    Restrictions()[name] = {std::move(allows), std::move(expected)};
+    return true;
+}
+
+bool Restrict(const char* name, std::span<const char* const> names)
+{
+    QStringList listed;
+    for (const char* allowed : names)
+        listed << QString("\"%1\"").arg(allowed);
+    const auto allows = [names](const QString& value) { return std::ranges::find(names, value) != names.end(); };
+    return Restrict(name, allows, "one of " + listed.join(", "));
 }
 
 const Json& Value(const QString& name)

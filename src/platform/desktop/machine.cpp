@@ -3,11 +3,21 @@
 #include "platform/data/settings.h"
 
 #include <QCryptographicHash>
+#include <QLocale>
 #include <QSysInfo>
 
 #include <ctime>
 
 namespace Platform::Desktop {
+namespace {
+
+// The language is chosen by the country, so one that is no country's code is refused with the settings.
+const bool isCountryChecked = Settings::Restrict(
+    "Country",
+    [](const QString& code) { return code.size() == 2 && QLocale::codeToTerritory(code) != QLocale::AnyTerritory; },
+    "a country's two-letter code");
+
+} // namespace
 
 DeviceFacts DescribeMachine(const QString& dataFolder)
 {
