@@ -208,6 +208,39 @@ TEST(FriendGames, TheBuilderWritesTheAnswersLengthApartFromItsWords)
     }
 }
 
+TEST(FriendGames, AChallengeWhoseCodeCannotBeKeptOrWhoseAnswerCannotBeTypedIsRefusedWhereItArrives)
+{
+    Player player({.Now = GuessDay});
+    PutAtWordGuess(player);
+    LaunchToHub(player);
+    const struct {
+        QString Code, Reply;
+        bool IsTaken;
+    } cases[] = {
+        {QString(200'000, u'A'), "آینه", false},
+        {"ABCD123X9", "آینه", false},
+        {"abcd12", "آینه", false},
+        {"ABCD-12", "آینه", false},
+        {"ABCD12", "ABCDEF", false},
+        {"ABCD12", "آی\uFFFDنه", false},
+        {"ABCD12", "آینهq", false},
+        // The longest code taken, last, since it takes the slot.
+        {"ABCD1234", "آینه", true},
+    };
+    for (const auto& [code, reply, isTaken] : cases) {
+        SCOPED_TRACE(code.left(10).toStdString() + ' ' + reply.toStdString());
+        const Json sent{{"Code", code}, {"Name", "سارا"}, {"Reply", reply}};
+        player.World("fault", {{"path", "playgame.php"}, {"mode", "patch"}, {"body", sent}});
+        player.Tap("guess.search");
+        Answer(player, "شروع کن");
+        player.UntilText(isTaken ? "نام چالش" : "کد نامعتبر است!");
+        const Json stored = player.GetRecord("DailyPasswordLevel1");
+        EXPECT_EQ(stored.is_null() ? Json() : stored.value("FriendsCode", Json()), isTaken ? Json(code) : Json());
+        player.Tap("dialog.close");
+        player.Wait(300ms);
+    }
+}
+
 TEST(FriendGames, TheBuildingQuotaComesBackEachDayWithoutAnyWordBeingPlayed)
 {
     Player player({.Now = GuessDay});

@@ -5,7 +5,6 @@
 #include "core/time/game_time.h"
 #include "daily/word_guess/daily_password_manager.h"
 #include "daily/word_guess/records/word_list.h"
-#include "platform/data/resources.h"
 #include "platform/widgets/markup.h"
 #include "ui/shell/message_manager.h"
 #include "ui/sound/game_sound.h"
@@ -93,8 +92,7 @@ Task<> BuildGameFriends::Send()
     if (!RequireQuota("ظرفیت ایجاد روزانه چالش به اتمام رسیده. تا روز بعد امکان ایجاد چالش وجود ندارد!"))
         co_return;
     const ChallengeDraft draft = Draft();
-    const QString keys = Platform::Resources::Text("PersianWords_Keyboard").value_or(QString());
-    if (const std::optional fault = draft.Fault(keys)) {
+    if (const std::optional fault = draft.Fault(ChallengeKeys())) {
         Print(*fault);
         co_return;
     }

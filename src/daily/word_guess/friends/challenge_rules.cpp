@@ -1,6 +1,7 @@
 #include "daily/word_guess/friends/challenge_rules.h"
 
 #include "daily/word_guess/round/guess_rules.h"
+#include "platform/data/resources.h"
 #include "play/content/answers.h"
 
 namespace NewGame::DailyGame::Password {
@@ -36,9 +37,19 @@ std::optional<QString> ChallengeDraft::Fault(const QString& keys) const
         return "اسم را به صورت صحیح وارد نکردید";
     if (Question.size() > LongestClue)
         return QString("سوال نباید بیشتر از %1 حرف باشد").arg(LongestClue);
-    if (!Without(NormaliseReply(Reply), keys).isEmpty())
+    if (!IsTypable(Reply, keys))
         return "جواب با حروف نادرستی وارد شده. لطفا فقط از حروفی که در کیبورد بازی موجود است استفاده کنید";
     return std::nullopt;
+}
+
+QString ChallengeKeys()
+{
+    return Platform::Resources::Text("PersianWords_Keyboard").value_or(QString());
+}
+
+bool IsTypable(const QString& reply, const QString& keys)
+{
+    return Without(NormaliseReply(reply), keys).isEmpty();
 }
 
 ChallengeStatus ChallengeStatus::Of(const PasswordStore& slot, DateTime now)

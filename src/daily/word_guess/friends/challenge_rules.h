@@ -25,6 +25,11 @@ struct ChallengeDraft {
     QString Reply;
 };
 
+/// The letters of the keyboard that challenges are played on, from its layout.
+QString ChallengeKeys();
+/// Whether every letter of the answer has a key among `keys`.
+bool IsTypable(const QString& reply, const QString& keys);
+
 /// What the list of friend games says of one of them.
 struct ChallengeStatus {
     static ChallengeStatus Of(const PasswordStore& slot, DateTime now);

@@ -22,6 +22,15 @@ using namespace Platform;
 
 constexpr int TimeoutSeconds = 30;
 constexpr int ShortestCode = 5;
+/// The server's codes have six capitals and digits, its seeded ones "START" and a number; a longer one would be
+/// kept as the slot's key and outgrow the list's card.
+constexpr int LongestCode = 8;
+
+const QRegularExpression& Foreign()
+{
+    static const QRegularExpression foreign("[^A-Z0-9]");
+    return foreign;
+}
 
 QString NameOf(InviteType type)
 {
@@ -31,20 +40,23 @@ QString NameOf(InviteType type)
 
 bool MaySend(InviteType type, const QString& code)
 {
-    static const QRegularExpression Foreign("[^A-Z0-9]");
     if (type == InviteType::Register)
         return true;
-    return !code.contains(Foreign) && (type != InviteType::User || code.size() >= ShortestCode);
+    return !code.contains(Foreign()) && (type != InviteType::User || code.size() >= ShortestCode);
 }
 
 bool Answers(InviteType type, const GameData& reply)
 {
-    using NewGame::DailyGame::Password::ChallengeDraft;
+    using namespace NewGame::DailyGame::Password;
 
-    // An answer longer than the builder takes would run its rows off the board.
+    // An answer longer than the builder takes would run its rows off the board, and one with a letter that has no
+    // key could never be typed.
     const bool isFetch = type == InviteType::User || type == InviteType::UserRandom;
-    return !reply.Code.isEmpty() && (!isFetch || (IsPlayable({.Question = {{.Reply = reply.Reply}}}) &&
-                                                  reply.Reply.size() <= ChallengeDraft::LongestAnswer));
+    const bool isCode =
+        !reply.Code.isEmpty() && reply.Code.size() <= LongestCode && !reply.Code.contains(Foreign());
+    return isCode && (!isFetch || (IsPlayable({.Question = {{.Reply = reply.Reply}}}) &&
+                                   reply.Reply.size() <= ChallengeDraft::LongestAnswer &&
+                                   IsTypable(reply.Reply, ChallengeKeys())));
 }
 
 /// No more of another player's text than the builder lets one type, with no character split in half.
