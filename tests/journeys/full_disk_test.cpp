@@ -208,6 +208,56 @@ INSTANTIATE_TEST_SUITE_P(FullDisk, NearlyFullDisk, testing::Values(12, 32),
                              return std::to_string(free.param) + "KBFree";
                          });
 
+void EnterGiftCode(Player& player, const QString& code)
+{
+    player.Tap("menu.gift");
+    player.Wait(400ms);
+    player.Input("dialog.input", code);
+    player.Tap("dialog.verify");
+}
+
+/// Whether room is made in the run, or only after the game was quit while the disk was full.
+class GiftOnAFullDisk : public SmallDisk, public testing::WithParamInterface<bool> {};
+
+TEST_P(GiftOnAFullDisk, SpendsNoCodeOnAGiftThatCannotBeKept)
+{
+    const bool isFreedInTheRun = GetParam();
+    const QString Unspent = "فضای دستگاه پر است و جایزه ذخیره نمی\u200Cشود، برای همین کد هدیه استفاده نشد. "
+                            "کمی جا باز کنید و کد را دوباره وارد کنید.";
+    Player& player = ThePlayer();
+    player.Set("Coins", 100);
+    StartAtMenu(player, 5);
+    std::optional makeRoom(FillTheDisk());
+    EnterGiftCode(player, "NOWRUZ");
+    // Saving has stopped, and then what became of the code.
+    player.UntilText(DiskFull);
+    player.Tap("dialog.verify");
+    player.UntilText(Unspent);
+    EXPECT_FALSE(player.Sees("reward.window"));
+    EXPECT_THAT(player.Events().Mentioning("request", "gifts.php"), testing::IsEmpty());
+    player.Tap("dialog.verify");
+    player.UntilGone("dialog.window");
+    if (!isFreedInTheRun)
+        player.Quit();
+    makeRoom.reset();
+    if (!isFreedInTheRun) {
+        player.Restart();
+        player.Launch();
+        SettleMenu(player);
+    }
+
+    EnterGiftCode(player, "NOWRUZ");
+    player.Until("reward.window");
+    player.Tap("reward.verify");
+    player.UntilGone("reward.window");
+    player.Wait(2s);
+    EXPECT_EQ(player.Get("Coins"), 600);
+    EXPECT_EQ(std::get<int>(ReadStore(player).at("Coins")), 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEnding, GiftOnAFullDisk, testing::Bool(),
+                         [](const auto& info) { return info.param ? "RoomMadeInTheRun" : "QuitWhileFull"; });
+
 /// Holds the player's store in one write transaction, as another program might, until the result is dropped.
 auto HoldTheStore(const Player& player)
 {

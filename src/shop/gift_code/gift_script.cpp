@@ -16,12 +16,14 @@
 #include "shop/market/game_market.h"
 #include "shop/payment/payments_manager.h"
 #include "ui/curtain/game_loading.h"
+#include "ui/dialog/game_message.h"
 #include "ui/shell/message_manager.h"
 
 using namespace Platform;
 using namespace Game::Payment;
 using Game::MyGame::Purchases;
 using Gift::GiftCode::GetInt;
+using Platform::Refusal;
 
 namespace {
 
@@ -85,6 +87,39 @@ void GrantAsPurchase(int product, const QString& code)
                                    market == MarketType::Bazaar || market == MarketType::Myket, false);
 }
 
+/// The service strikes a code off at its first answer, so a code is sent only once the disk has just taken a write
+/// far larger than any grant's: a grant that could not be kept would spend it for nothing. Handed back at once,
+/// that room stays in the store file and its journal, where the grant's own write lands.
+bool CanKeepAGrant()
+{
+    constexpr auto RoomKey = "GiftRoom";
+    constexpr qsizetype Room = 64 << 10;
+
+    Prefs::Set(RoomKey, QString(Room, u'.'));
+    const bool hasRoom = Prefs::Sync();
+    // Refused, it must not stay due, to be tried again at every frame.
+    Prefs::DeleteKey(RoomKey);
+    return Prefs::Sync() && hasRoom;
+}
+
+/// The cause as the saving notice words it, and what lets the code be entered again.
+QString Unkept(Refusal cause)
+{
+    constexpr auto Unspent = " و جایزه ذخیره نمی\u200Cشود، برای همین کد هدیه استفاده نشد. ";
+    switch (cause) {
+    case Refusal::Full:
+        return QString("فضای دستگاه پر است") + Unspent + "کمی جا باز کنید و کد را دوباره وارد کنید.";
+    case Refusal::ReadOnly:
+        return QString("بازی اجازهٔ نوشتن در پروندهٔ ذخیره را ندارد") + Unspent +
+               "این اجازه را به بازی برگردانید، بازی را دوباره باز کنید و کد را دوباره وارد کنید.";
+    case Refusal::InUse:
+        return QString("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را در دست دارد") + Unspent +
+               "آن برنامه را ببندید و کد را دوباره وارد کنید.";
+    case Refusal::Other: break;
+    }
+    return QString("دستگاه ذخیرهٔ بازی را نپذیرفت") + Unspent + "کمی بعد کد را دوباره وارد کنید.";
+}
+
 void ReportFailure(const QString& code, const QString& reason)
 {
     MessageManager::Print(reason.isEmpty() ? "اشکالی پیش اومده!" : Markup::Escape(reason), 2s);
@@ -113,6 +148,16 @@ Task<> GiftScript::OnGift()
 
 Task<> GiftScript::Redeem(QString typed)
 {
+    if (!CanKeepAGrant()) {
+        // After the saving notice, if it has just opened: this says what became of the code.
+        Game::UI::GameMessage::Dialog({.BackgroundSupport = true,
+                                       .Title = "کد هدیه",
+                                       .Text = Unkept(Prefs::LastRefusal()),
+                                       .Verify = "بستن",
+                                       .Close = false,
+                                       .Scale = 800});
+        co_return;
+    }
     Hold curtain = GameLoading::Raise();
     const Outcome gift = co_await Gift::GiftCode::InsertAsync(typed);
     curtain.Release();
