@@ -3,9 +3,20 @@
 #include "core/store/game_profile.h"
 #include "core/store/key_rules.h"
 #include "core/store/store_gateway.h"
+#include "core/time/persian_date.h"
+#include "daily/calendar/star_record.h"
+#include "daily/word_guess/records/password_store.h"
+#include "meta/daily_bonus/bonus_rules.h"
+#include "meta/ladder/winner.h"
+#include "meta/wheel/spinners.h"
 #include "platform/data/files.h"
 #include "platform/device/app_events.h"
 #include "platform/time/worker.h"
+#include "play/campaign/level_script.h"
+#include "play/store/content_store.h"
+#include "shop/payment/granted_purchases.h"
+#include "shop/payment/purchase_history.h"
+#include "shop/piggy_bank/piggy_payment.h"
 #include "support/sandbox_test.h"
 
 namespace {
@@ -194,6 +205,72 @@ TEST_F(Profile, HasARuleForEveryKeyThatANewProfileTakesOver)
 {
     for (const auto& [key, type] : Game::Store::ProfileKeystore::Load().DefaultKeys)
         EXPECT_TRUE(Game::Store::KeyRules::IsListed(key)) << key.toStdString();
+}
+
+/// Each value as the game's own writer makes it, with the extremes that it can reach.
+TEST_F(Profile, TakesAsSoundEveryValueThatTheGameWrites)
+{
+    LevelScript::Guard();
+    Game::Payment::GrantedPurchases::Guard();
+    Game::Payment::GrantedPurchases::Add("first purchase token");
+    Game::Payment::GrantedPurchases::Add("second purchase token");
+    LevelStore campaign("LevelData", {"6", "8"});
+    const QString firstLevel = campaign.Format();
+    campaign.Parse("14,2,8,14,2,8");
+    campaign.Advance();
+    const DateTime moment(2025, 3, 3, 15, 7, 10);
+    const DateTime last = DateTime() + 10'000 * 366 * 24h;
+    using NewGame::DailyGame::DailyGame::StarRecord;
+    StarRecord stars = StarRecord::Parse({}, 31);
+    stars.SetEntry(4, NewGame::DailyGame::DailyGame::DayEntry::Solved);
+
+    const std::vector<std::pair<QString, Prefs::Value>> written{
+        {"Coins", 0},
+        {"Coins", std::numeric_limits<int>::max()},
+        {"H_Letter", 0},
+        {"Word_Count", 3},
+        {"KeyBar", 0},
+        {"GAME_OFFER_PAYS_Friday", 1},
+        // A copy of the lifetime video count, which is taken as it is stored.
+        {"VideoAdsCounterNew", -3},
+        {"Rating", -50},
+        {"AntiqueStore_3", -1},
+        {"story_tar", -1},
+        {"DailyGameTips", -10},
+        {"MenuTurorial", 0},
+        {"DoubleCoinsMenu", 6000},
+        {"InstagramCoins", 11},
+        {"DateOffer_Nowruz", PersianDate(moment).ToNumber()},
+        {"GAME_OFFER_Nowruz_RE", 0},
+        {"Music2", 0},
+        {"LimitPackage_p_12", 1},
+        {"VideoFreeHintLevel", moment.ToString()},
+        {"VideoCoinsFree", DateTime().ToString()},
+        {"GameVideoAdsLimit", last.ToString()},
+        {"NewVideoDays", moment.ToString("yyyy/MM/dd")},
+        {"WeeklyChallenge", last.ToString("yyyy/MM/dd")},
+        {"GameRegister", PersianDate(moment).ToString()},
+        {"UpdateBonus", QString()},
+        {"DailyGame", QString::number(PersianDate(moment).MonthKey())},
+        {"DailyStars_140312", stars.ToText()},
+        {"DialogServer", QString("1403-12-13")},
+        {"LevelData", firstLevel},
+        {"LevelData", campaign.Format()},
+        {"GrantedPurchases", *Prefs::Get("GrantedPurchases")},
+        {"Spinner", ToJson(Spinners())},
+        {"GameWinner", ToJson(Game::MyGame::WinnerStore())},
+        {"GameDailyBouns", ToJson(BonusRules::BonusStore())},
+        {"PiggyBank", ToJson(Game::Payment::PiggyPayment())},
+        {"VerifyProducts", ToJson(Game::Payment::VerifyProducts())},
+        {"DailyPasswordLevel7", ToJson(NewGame::DailyGame::Password::PasswordStore())},
+        {"DailyPassword7", ToJson(ContentStore())},
+    };
+    for (const auto& [key, value] : written) {
+        const QString text = std::visit([](const auto& held) { return QVariant(held).toString(); }, value);
+        EXPECT_TRUE(Game::Store::KeyRules::IsListed(key)) << key.toStdString();
+        EXPECT_TRUE(Game::Store::KeyRules::Of(key).IsSound(value))
+            << key.toStdString() << " " << text.toStdString();
+    }
 }
 
 TEST_F(Profile, SetsAsideAFileWhoseClientIdIsGone)

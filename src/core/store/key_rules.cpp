@@ -34,11 +34,13 @@ const Entry Table[]{
     {"Coins", Kind::Count},
     {"Rings", Kind::Count},
     {"KeyBar", Kind::Count},
-    {"VideoAdsCounterNew", Kind::Count},
+
     {R"(H_\w+)", Kind::Count},
     {R"(\w+_Count)", Kind::Count},
     {"DailyBonusCounter", Kind::Int},
     {"VideoAds", Kind::Int},
+    // A copy of "VideoAds", taken as it is.
+    {"VideoAdsCounterNew", Kind::Int},
     {"VideoAdsDaily", Kind::Int},
     {"VideoAdsHintDaily", Kind::Int},
     {"VideoAdsPopupDaily", Kind::Int},
