@@ -273,6 +273,19 @@ TEST_F(Profile, TakesAsSoundEveryValueThatTheGameWrites)
     }
 }
 
+TEST_F(Profile, DeploysNoValueThatBreaksItsRule)
+{
+    Load();
+    SaveGame("Coins", 1321);
+    ASSERT_TRUE(Restore(R"({"Coins":"abc","Rings":4,"GAME_VIBRATE":5})"));
+
+    EXPECT_EQ(Prefs::Get("Coins"), Prefs::Value(1321));
+    EXPECT_EQ(Prefs::Get("Rings"), Prefs::Value(4));
+    EXPECT_FALSE(Prefs::HasKey("GAME_VIBRATE"));
+    Wait(3s);
+    EXPECT_EQ(File(), R"({"Coins":1321,"Rings":4})");
+}
+
 TEST_F(Profile, SetsAsideAFileWhoseClientIdIsGone)
 {
     PutFile(OtherId, R"({"Coins":70})");

@@ -72,6 +72,24 @@ ProfileMap Seed(const std::vector<ProfileKeystore::KeyType>& keys)
     return map;
 }
 
+/// What is about to be deployed, without the values that break their key's rule (as a cloud copy of another
+/// version may hold): the store's sound value stays in their place, or else the key is left out.
+ProfileMap WithoutDamage(ProfileMap map)
+{
+    for (const auto& [key, value] : map.Entries()) {
+        const KeyRules::Rule rule = KeyRules::Of(key);
+        if (rule.IsSound(value))
+            continue;
+        auto stored = Prefs::Get(key);
+        if (stored && !rule.IsSound(*stored))
+            stored.reset();
+        Log::Error("The profile's " + key +
+                   (stored ? " is damaged, and the stored one takes its place" : " is damaged, and is left out"));
+        map.Put(key, stored);
+    }
+    return map;
+}
+
 } // namespace
 
 ProfileKeeper& ProfileKeeper::Instance()
@@ -110,10 +128,16 @@ Task<> ProfileKeeper::Load(std::vector<ProfileKeystore::KeyType> defaultKeys)
     map_ = stored ? *stored : Seed(defaultKeys);
     phase_ = Phase::Loaded;
 
-    if (stored && !Prefs::HasKey(ReloadKey))
+    if (stored && !Prefs::HasKey(ReloadKey)) {
+        if (const ProfileMap sound = WithoutDamage(map_); sound != map_) {
+            map_ = sound;
+            ++revision_;
+            isFileWriteWanted_ = true;
+        }
         Deploy();
-    else
+    } else {
         CatchUp();
+    }
     Prefs::Set(ReloadKey, QString("Active"));
     if (isFileWriteWanted_)
         RequestFileWrite();
@@ -143,7 +167,7 @@ Task<bool> ProfileKeeper::Restore(QString uploaderId, QString blob)
 
     // The map and the key-value store change in one frame, so that no quit can leave a restore half done.
     pending_.clear();
-    map_ = *restored;
+    map_ = WithoutDamage(*restored);
     ++revision_;
     fileWrite_ = WriteFile(false);
     Deploy();
