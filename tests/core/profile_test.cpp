@@ -19,6 +19,8 @@
 #include "shop/piggy_bank/piggy_payment.h"
 #include "support/sandbox_test.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace GameProfile = Game::Store::GameProfile;
@@ -284,6 +286,14 @@ TEST_F(Profile, DeploysNoValueThatBreaksItsRule)
     EXPECT_FALSE(Prefs::HasKey("GAME_VIBRATE"));
     Wait(3s);
     EXPECT_EQ(File(), R"({"Coins":1321,"Rings":4})");
+}
+
+TEST_F(Profile, TakesNoPipeOrFolderForACopyOfAPlayer)
+{
+    ASSERT_EQ(mkfifo(qPrintable(Folder.filePath("client-id")), 0600), 0);
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("database.bytes"));
+    EXPECT_TRUE(Prefs::WasMissing());
+    EXPECT_FALSE(GameProfile::IsStoreLost());
 }
 
 TEST_F(Profile, SetsAsideAFileWhoseClientIdIsGone)

@@ -57,11 +57,14 @@ QString FindClientId()
 
 bool IsStoreLost()
 {
+    // A pipe or a folder in place of the id's copy or the profile holds nothing of a player's.
+    const auto isThere = [](const QString& name) {
+        const QString path = Security::GetDevicePath(name);
+        return QFileInfo::exists(path) && !Platform::IsOtherThanAFile(path);
+    };
     // Before the id's copy is written.
-    static const bool isLost =
-        Prefs::WasSetAside() ||
-        (Prefs::WasMissing() && (QFileInfo::exists(Security::GetDevicePath(ClientIdCopy)) ||
-                                 QFileInfo::exists(Security::GetDevicePath(ProfileKeeper::FileName))));
+    static const bool isLost = Prefs::WasSetAside() ||
+                               (Prefs::WasMissing() && (isThere(ClientIdCopy) || isThere(ProfileKeeper::FileName)));
     return isLost;
 }
 
