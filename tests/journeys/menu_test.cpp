@@ -247,7 +247,8 @@ TEST(MenuJourney, SettingsKeepTheMusicOffAndAllowOneRestart)
 
     player.Restart();
     PutAtLevel(player, 12);
-    player.Set("GameDailyBouns", "");
+    // A claim long ago, in the form that the game writes: a value that it never writes gives way to the profile's.
+    player.Set("GameDailyBouns", DumpJson({{"Check", "2000/01/01 00:00:00"}}));
     OpenLevel(player);
     openSettings();
     EXPECT_TRUE(player.Sees("settings.restart")) << "the daily bonus brings it back";
