@@ -217,6 +217,9 @@ TEST_P(StoreAtStartup, GoesOnFromTheProfileWithNothingLost)
                     })))
             << key;
     }
+    // However long a damaged value, the log quotes only enough of it to know it by.
+    for (const Json& line : player.Events().Mentioning("log", "The stored "))
+        EXPECT_LT(line.value("text", "").size(), 200U) << line.dump();
     EXPECT_EQ(player.TextOf("menu.coins"), QString::number(progress["Coins"].get<int>()));
     for (const auto& [key, value] : progress)
         EXPECT_EQ(player.Get(QString::fromStdString(key)), value) << key;

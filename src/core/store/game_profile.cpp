@@ -53,6 +53,14 @@ QString FindClientId()
     return id;
 }
 
+/// A damaged value may be of any length: the log keeps enough of it to know it by.
+QString Quoted(const Prefs::Value& value)
+{
+    constexpr int Shown = 60;
+    const QString text = std::visit([](const auto& held) { return QVariant(held).toString(); }, value);
+    return text.size() > Shown ? text.left(Shown) + "…" : text;
+}
+
 } // namespace
 
 bool IsStoreLost()
@@ -104,12 +112,7 @@ void MendStore()
         // A row that the game never deletes is missing only by damage, where the profile holds the key.
         if (stored ? rule.IsSound(*stored) : rule.IsDeletable || !kept)
             continue;
-        const QString found =
-            stored
-                ? std::visit(
-                      [](const auto& held) { return QString("\"%1\" is damaged").arg(QVariant(held).toString()); },
-                      *stored)
-                : QString("is missing");
+        const QString found = stored ? QString("\"%1\" is damaged").arg(Quoted(*stored)) : QString("is missing");
         if (kept && rule.IsSound(*kept)) {
             Platform::Log::Error(QString("The stored %1 %2, and the profile's takes its place").arg(key, found));
             Prefs::Set(key, *kept);
