@@ -219,13 +219,15 @@ TEST(FriendGames, AChallengeWhoseCodeCannotBeKeptOrWhoseAnswerCannotBeTypedIsRef
     } cases[] = {
         {QString(200'000, u'A'), "آینه", false},
         {"ABCD123X9", "آینه", false},
+        {"ABCD123", "آینه", false},
+        {"AB", "آینه", false},
         {"abcd12", "آینه", false},
         {"ABCD-12", "آینه", false},
         {"ABCD12", "ABCDEF", false},
         {"ABCD12", "آی\uFFFDنه", false},
         {"ABCD12", "آینهq", false},
-        // The longest code taken, last, since it takes the slot.
-        {"ABCD1234", "آینه", true},
+        // A code as the server makes them, last, since it takes the slot.
+        {"ABCD12", "آینه", true},
     };
     for (const auto& [code, reply, isTaken] : cases) {
         SCOPED_TRACE(code.left(10).toStdString() + ' ' + reply.toStdString());

@@ -22,9 +22,10 @@ using namespace Platform;
 
 constexpr int TimeoutSeconds = 30;
 constexpr int ShortestCode = 5;
-/// The server's codes have six capitals and digits, its seeded ones "START" and a number; a longer one would be
-/// kept as the slot's key and outgrow the list's card.
-constexpr int LongestCode = 8;
+/// Every code that the server gives has six capitals and digits, its seeded ones too ("START" and a digit). A
+/// longer one would be kept as the slot's key and outgrow the list's card; one of three letters or fewer would take
+/// a slot that the list never shows and so can never free.
+constexpr int CodeLength = 6;
 
 const QRegularExpression& Foreign()
 {
@@ -52,8 +53,7 @@ bool Answers(InviteType type, const GameData& reply)
     // An answer longer than the builder takes would run its rows off the board, and one with a letter that has no
     // key could never be typed.
     const bool isFetch = type == InviteType::User || type == InviteType::UserRandom;
-    const bool isCode =
-        !reply.Code.isEmpty() && reply.Code.size() <= LongestCode && !reply.Code.contains(Foreign());
+    const bool isCode = reply.Code.size() == CodeLength && !reply.Code.contains(Foreign());
     return isCode && (!isFetch || (IsPlayable({.Question = {{.Reply = reply.Reply}}}) &&
                                    reply.Reply.size() <= ChallengeDraft::LongestAnswer &&
                                    IsTypable(reply.Reply, ChallengeKeys())));
