@@ -34,6 +34,20 @@ TEST_F(CalendarServices, DownloadTheMediaOfEveryClueOrNone)
     EXPECT_FALSE(Download({"sound_missing", "pic_apple"}));
 }
 
+TEST_F(CalendarServices, TakeNoDayWithAnAnswerThatTheKeyboardCannotType)
+{
+    const auto dayWith = [](const char* reply) {
+        const Json question{{"Text", "نخستین ماه سال"}, {"Asset", ""}, {"Reply", reply}};
+        return Json{{"Code", "01"}, {"Levels", {{"Id", "01"}, {"Question", {question, question}}}}};
+    };
+    const std::pair<const char*, bool> cases[] = {
+        {"فروردین", true}, {"ABCDE", false}, {"فرور\uFFFDدین", false}, {"فروردینq", false}};
+    for (const auto& [reply, isTaken] : cases) {
+        Box.Server().Switch("fault", {{"path", "dailygame/calendar"}, {"mode", "reply"}, {"body", dayWith(reply)}});
+        EXPECT_EQ(Await(DailyGameServer::Level(14030105)).has_value(), isTaken) << reply;
+    }
+}
+
 TEST_F(CalendarServices, KeepADownloadedNameInsideItsFolder)
 {
     EXPECT_FALSE(Download({"../photo/pic_apple"}));

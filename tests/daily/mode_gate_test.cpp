@@ -55,7 +55,9 @@ TEST_F(WordGuessServer, ADayNeedsAnAnswerAndItsSpacesTakeNoCell)
 
     Answer("dailypassword/calendar/1403/140301/14030105.json", "reply", {{"Reply", "دل تنگ"}});
     EXPECT_EQ(fetch().value().Length(), 5);
-    for (const Json& body : {Json::object(), Json{{"Reply", " "}}, Json::array({1})}) {
+    // Nor one that the keyboard could never type.
+    for (const Json& body : {Json::object(), Json{{"Reply", " "}}, Json::array({1}), Json{{"Reply", "ABCDE"}},
+                             Json{{"Reply", "آی\uFFFDنه"}}, Json{{"Reply", "آینهq"}}}) {
         Answer("dailypassword/calendar", "reply", body);
         EXPECT_FALSE(fetch()) << body;
     }

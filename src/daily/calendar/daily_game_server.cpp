@@ -4,6 +4,7 @@
 #include "core/url/game_url.h"
 #include "platform/data/settings.h"
 #include "play/content/answers.h"
+#include "play/content/word_cross.h"
 
 #include <QUrl>
 
@@ -54,7 +55,15 @@ Task<std::optional<PuzzleDaily>> Level(int date)
 {
     const QStringList mirrors = ServerEvents::GetUrl("dailygame/" + DayFilePath(QString::number(date)));
     const std::optional file = (co_await FetchRecord<PuzzleDaily>(mirrors)).Value;
-    co_return file&& IsPlayable({.Question = file->Levels.Question}) ? file : std::nullopt;
+    // The board's keyboard is fixed, so an answer with a letter that it lacks could never be typed.
+    const auto isTypable = [keys = WordCross::Keys()](const Questions& question) {
+        return NormaliseReply(question.Reply)
+            .removeIf([&keys](QChar letter) { return keys.contains(letter); })
+            .isEmpty();
+    };
+    const bool isPlayable = file && IsPlayable({.Question = file->Levels.Question}) &&
+                            std::ranges::all_of(file->Levels.Question, isTypable);
+    co_return isPlayable ? file : std::nullopt;
 }
 
 Task<Sprite> GetPhoto(QString name)

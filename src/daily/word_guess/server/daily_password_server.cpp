@@ -1,6 +1,7 @@
 #include "daily/word_guess/server/daily_password_server.h"
 
 #include "core/server/server_events.h"
+#include "daily/word_guess/friends/challenge_rules.h"
 #include "platform/data/settings.h"
 
 namespace NewGame::DailyGame::Password::DailyPasswordServer {
@@ -27,7 +28,9 @@ Task<std::optional<DailyLevel>> Level(QString date, LevelType type)
 {
     const QString file = type == LevelType::Daily ? DayFilePath(date) : "friends/" + date + ".json";
     const auto level = (co_await FetchRecord<DailyLevel>(ServerEvents::GetUrl("dailypassword/" + file))).Value;
-    const bool isPlayable = level && IsPlayable({.Question = {{.Reply = level->Reply}}});
+    // The board's keyboard is fixed, so an answer with a letter that it lacks could never be typed.
+    const bool isPlayable =
+        level && IsPlayable({.Question = {{.Reply = level->Reply}}}) && IsTypable(level->Reply, ChallengeKeys());
     co_return isPlayable ? level : std::nullopt;
 }
 
