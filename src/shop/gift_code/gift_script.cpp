@@ -105,7 +105,7 @@ bool CanKeepAGrant()
 /// The cause as the saving notice words it, and what lets the code be entered again.
 QString Unkept(Refusal cause)
 {
-    constexpr auto Unspent = " و جایزه ذخیره نمی\u200Cشود، برای همین کد هدیه استفاده نشد. ";
+    constexpr auto Unspent = " و جایزه ذخیره نمی\u200Cشود، برای همین کد هدیه مصرف نشد. ";
     switch (cause) {
     case Refusal::Full:
         return QString("فضای دستگاه پر است") + Unspent + "کمی جا باز کنید و کد را دوباره وارد کنید.";
