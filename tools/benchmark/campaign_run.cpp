@@ -24,6 +24,14 @@ void CampaignRun::PlayThrough(int level)
     }
 }
 
+void CampaignRun::RoundTrips(int count)
+{
+    for (int trip = 0; trip < count; ++trip) {
+        Campaigner(sandbox_, hand_).VisitLevel();
+        Platform::Journal::Take();
+    }
+}
+
 Seconds CampaignRun::PlayFrame(double share) const
 {
     const auto counts = playFrames_ | std::views::values;

@@ -11,6 +11,9 @@ public:
     /// Plays on until this level is won and its rewards are collected.
     void PlayThrough(int level);
 
+    /// From a settled menu, opens the next level and goes back to the level page, this many times.
+    void RoundTrips(int count);
+
     /// Of the frames in which a level was being solved: the time that this share of them kept within.
     Seconds PlayFrame(double share) const;
     /// The longest frame from the end of one scene's play to the start of the next one's.

@@ -12,11 +12,12 @@
 namespace {
 
 constexpr int EarlyLevel = 10;
+constexpr int TripLevel = 110;
 
 void Print(const QString& figure, const QString& measured, const QString& target = {}, bool isMet = true)
 {
     const char* verdict = target.isEmpty() ? "" : isMet ? "met" : "MISSED";
-    std::printf("%-44s %-34s %-14s %s\n", qPrintable(figure), qPrintable(measured), qPrintable(target), verdict);
+    std::printf("%-48s %-34s %-14s %s\n", qPrintable(figure), qPrintable(measured), qPrintable(target), verdict);
     std::fflush(stdout);
 }
 
@@ -28,7 +29,7 @@ void PrintLimit(const QString& figure, double value, double limit, const char* u
 
 void PrintRatio(const QString& figure, double value, double yardstick, double limit, const char* unit)
 {
-    Print(figure, QString::asprintf("%.0f / %.0f %s = %.2f x", value, yardstick, unit, value / yardstick),
+    Print(figure, QString::asprintf("%.1f / %.1f %s = %.2f x", value, yardstick, unit, value / yardstick),
           QString::asprintf("at most %g x", limit), value <= limit * yardstick);
 }
 
@@ -48,6 +49,8 @@ void PrintWindows(const WindowFigures& figures)
         PrintLimit("Idle " + screen + ": share of a core", game.at(screen + ".load"), 2, "%");
     }
     PrintLimit("Scene change: longest stall, with drawing", game.at("stall"), 100, "ms");
+    PrintRatio("Drawn frame: level / picture and animation", game.at("level.frame"), bare.at("picture.frame"), 2,
+               "ms");
 }
 
 void PrintFrames(const CampaignRun& run)
@@ -96,10 +99,23 @@ int main(int argc, char** argv)
         PrintWindows(MeasureWindows(environment, data.path(), Platform::DeviceClock::Now()));
 
         std::printf("\nLevels 1 to %d on the stepped clock (processor time of the main thread)\n", lastLevel);
+        // The trips go to a level of the campaign's last chapters, whose boards are the largest.
+        const int tripLevel = std::min(lastLevel, TripLevel - 1);
+        run.PlayThrough(tripLevel);
+        const double beforeTrips = Probe::ResidentMegabytes();
+        run.RoundTrips(30);
+        const double thirtyTrips = Probe::ResidentMegabytes();
+        run.RoundTrips(70);
+        const double hundredTrips = Probe::ResidentMegabytes();
         run.PlayThrough(lastLevel);
         PrintFrames(run);
         PrintRatio(QString("Memory after level %1 / level %2").arg(lastLevel).arg(EarlyLevel),
                    Probe::ResidentMegabytes(), earlyMemory, 1.05, "MB");
+        PrintRatio(QString("Memory after 100 trips to level %1 and back / 30").arg(tripLevel + 1), hundredTrips,
+                   thirtyTrips, 1.01, "MB");
+        Print("  the same, each trip after the 30th",
+              QString::asprintf("%.1f KB", (hundredTrips - thirtyTrips) * 1024 / 70));
+        Print("  the first 30 trips", QString::asprintf("%.1f MB", thirtyTrips - beforeTrips));
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "velmorinta-benchmark: %s\n", failure.what());

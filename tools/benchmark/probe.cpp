@@ -72,6 +72,8 @@ void WatchIdle(QQuickWindow& window, const QString& screen)
     RunFor(Length);
     Report(screen + ".load", 100 * (ProcessorMilliseconds() - start) / (Length / 1ms));
     Report(screen + ".redraws", redraws);
+    if (redraws > 0)
+        Report(screen + ".frame", (ProcessorMilliseconds() - start) / redraws);
     Report(screen + ".memory", ResidentMegabytes());
 }
 

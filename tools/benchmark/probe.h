@@ -20,7 +20,8 @@ void RunFor(std::chrono::milliseconds length);
 void AwaitFrame(
     QQuickWindow& window, const QString& name, const std::function<bool()>& counts = [] { return true; });
 /// Leaves the window alone for ten seconds, in which what opens with a screen has its time, and then for a minute,
-/// over which it reports SCREEN.redraws and SCREEN.load (% of a core); then SCREEN.memory.
+/// over which it reports SCREEN.redraws, SCREEN.load (% of a core) and, when it drew, SCREEN.frame (the processor
+/// time of all threads per drawn frame); then SCREEN.memory.
 void WatchIdle(QQuickWindow& window, const QString& screen);
 
 } // namespace Probe

@@ -68,6 +68,16 @@ Campaigner::Taps Campaigner::PlayLevel()
     return std::exchange(tapped_, {});
 }
 
+Campaigner::Taps Campaigner::VisitLevel()
+{
+    TapThroughTo("level", {"level.play", "menu.play"});
+    if (!sandbox_.WaitUntil([this] { return Sight(sandbox_.Window()).TapPoint("key.backspace").has_value(); }, 20s))
+        GiveUp("The level did not take input");
+    TapThroughTo("menu", {"level.home"});
+    Settle();
+    return std::exchange(tapped_, {});
+}
+
 void Campaigner::Settle(const QString& wanted)
 {
     // Longer than the pauses before the popups that follow the start-up sequence.

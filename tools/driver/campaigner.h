@@ -19,6 +19,8 @@ public:
     Taps SettleMenu(const QString& wanted = {});
     /// From a settled menu through the next level and its rewards, back to a settled menu.
     Taps PlayLevel();
+    /// From a settled menu into the next level, and once it takes input, home again to a settled menu.
+    Taps VisitLevel();
 
 private:
     void Settle(const QString& wanted = {});
