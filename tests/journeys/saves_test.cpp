@@ -149,6 +149,14 @@ const StoreAtStart StoresAtStart[]{
      [](const QString& store) { Reshape(store, "DROP TABLE prefs; CREATE TABLE prefs (name TEXT, price REAL)"); },
      {},
      true},
+    // Every row kept, yet each number in it comes back as text.
+    {"ValuesOfText",
+     [](const QString& store) {
+         Reshape(store, "ALTER TABLE prefs RENAME TO old; CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT) "
+                        "WITHOUT ROWID; INSERT INTO prefs SELECT key, value FROM old; DROP TABLE old");
+     },
+     {},
+     true},
     {"ARecordCutShort", {}, {{"LevelData", "12,2"}}},
     {"ARecordOfNoNumbers", {}, {{"LevelData", "abc,def"}}},
     {"ARecordBelowLevelOne", {}, {{"LevelData", "-5,2,1,7,2,1,8"}}},

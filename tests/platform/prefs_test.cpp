@@ -123,6 +123,13 @@ TEST_F(Store, SetsADamagedFileAsideAndStartsEmpty)
          [this] { StoreOfShape("CREATE TABLE prefs (key TEXT PRIMARY KEY, value, updated NOT NULL)"); }},
         {"a view",
          [this] { StoreOfShape("CREATE TABLE other (key, value); CREATE VIEW prefs AS SELECT * FROM other"); }},
+        // A column of a declared type gives back some of the game's values as another type.
+        {"values of text",
+         [this] { StoreOfShape("CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID"); }},
+        {"values of whole numbers",
+         [this] { StoreOfShape("CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER) WITHOUT ROWID"); }},
+        {"values of reals", [this] { StoreOfShape("CREATE TABLE prefs (key TEXT PRIMARY KEY, value REAL)"); }},
+        {"values of numbers", [this] { StoreOfShape("CREATE TABLE prefs (key TEXT PRIMARY KEY, value NUMERIC)"); }},
     };
     for (const auto& [damage, apply] : damages) {
         SCOPED_TRACE(damage);

@@ -161,12 +161,21 @@ void PrefsFile::CheckShape()
         Execute("SELECT 1 FROM prefs LIMIT 0"); // not to be written: the table must at least be there to read
     Execute("BEGIN");
     const auto undo = qScopeGuard([this] { sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr); });
-    if (!tried("REPLACE INTO prefs (key, value) VALUES ('', 1); REPLACE INTO prefs (key, value) VALUES ('', 2)"))
+    if (!tried("REPLACE INTO prefs (key, value) VALUES ('', 1); REPLACE INTO prefs (key, value) VALUES ('', 2); "
+               "REPLACE INTO prefs (key, value) VALUES (' real', 2.0), (' text', '2')"))
         return; // a store that may not be written is no sign of its shape
     const Statement rows = Prepare("SELECT count(*), sum(value) FROM prefs WHERE key = ''");
     Check(sqlite3_step(rows.get()));
     if (sqlite3_column_int(rows.get(), 0) != 1 || sqlite3_column_int(rows.get(), 1) != 2)
         throw Damaged("The saved game is of another shape: a key may have more than one row");
+    // A column of a declared type turns some values into another: of text, every number into text; of numbers, a
+    // text of digits, or a whole real, into a number. The game would then read each such key as missing.
+    const Statement kinds = Prepare("SELECT count(*) FROM prefs WHERE (key, typeof(value)) IN "
+                                    "(VALUES ('', 'integer'), (' real', 'real'), (' text', 'text'))");
+    Check(sqlite3_step(kinds.get()));
+    if (sqlite3_column_int(kinds.get(), 0) != 3)
+        throw Damaged(
+            "The saved game is of another shape: a value may come back as another type than it was written");
 }
 
 void PrefsFile::WaitForLocks(bool wait)
