@@ -157,6 +157,11 @@ const StoreAtStart StoresAtStart[]{
      },
      {},
      true},
+    // The game's table, whole, in a file that another program keeps its own in.
+    {"BesideAnotherProgramsTable",
+     [](const QString& store) { Reshape(store, "CREATE TABLE bookmarks (url TEXT, title TEXT)"); },
+     {},
+     true},
     {"ARecordCutShort", {}, {{"LevelData", "12,2"}}},
     {"ARecordOfNoNumbers", {}, {{"LevelData", "abc,def"}}},
     {"ARecordBelowLevelOne", {}, {{"LevelData", "-5,2,1,7,2,1,8"}}},

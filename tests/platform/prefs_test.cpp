@@ -130,6 +130,18 @@ TEST_F(Store, SetsADamagedFileAsideAndStartsEmpty)
          [this] { StoreOfShape("CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER) WITHOUT ROWID"); }},
         {"values of reals", [this] { StoreOfShape("CREATE TABLE prefs (key TEXT PRIMARY KEY, value REAL)"); }},
         {"values of numbers", [this] { StoreOfShape("CREATE TABLE prefs (key TEXT PRIMARY KEY, value NUMERIC)"); }},
+        // Another program's database: nothing in it may change.
+        {"another program's table", [this] { StoreOfShape("CREATE TABLE bookmarks (url TEXT, title TEXT)"); }},
+        {"the game's table beside another program's",
+         [this] {
+             StoreOfShape("CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID; CREATE TABLE bookmarks "
+                          "(url TEXT); INSERT INTO prefs VALUES ('0', 1)");
+         }},
+        {"a trigger",
+         [this] {
+             StoreOfShape("CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID; CREATE TRIGGER kept "
+                          "BEFORE DELETE ON prefs BEGIN SELECT RAISE(IGNORE); END");
+         }},
     };
     for (const auto& [damage, apply] : damages) {
         SCOPED_TRACE(damage);
@@ -147,6 +159,45 @@ TEST_F(Store, SetsADamagedFileAsideAndStartsEmpty)
         EXPECT_EQ(ReadFile(File + ".damaged"), damaged);
         Prefs::Close();
         for (const char* file : {"prefs.sqlite", "prefs.sqlite.damaged"})
+            QFile::remove(Folder.filePath(file));
+    }
+}
+
+TEST_F(Store, LeavesAnotherProgramsDatabaseThatTheStoresNameLinksToAsItWasAndSavesBesideIt)
+{
+    const QString other = Folder.filePath("other.db");
+    // As the other program leaves it, in either journal; a log that a kill left holds writes not yet in the file.
+    const std::pair<const char*, const char*> journals[]{
+        {"rollback", "PRAGMA journal_mode = DELETE"},
+        {"log left", "PRAGMA journal_mode = WAL"},
+    };
+    for (const auto& [journal, mode] : journals) {
+        SCOPED_TRACE(journal);
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(qUtf8Printable(other), &database), SQLITE_OK);
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        for (const char* sql : {mode, "CREATE TABLE bookmarks (url TEXT)", "INSERT INTO bookmarks VALUES ('a')"})
+            ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+                << sqlite3_errmsg(database);
+        sqlite3_close(database);
+        ASSERT_TRUE(QFile::link(other, File));
+        // The log's index is shared memory that every reader marks, not the program's data.
+        const auto otherFiles = [&other] { return std::pair(ReadFile(other), ReadFile(other + "-wal")); };
+        const auto before = otherFiles();
+
+        Prefs::Open(File);
+        EXPECT_TRUE(Prefs::WasSetAside());
+        Prefs::Set("won", 2);
+        EXPECT_TRUE(Prefs::Sync());
+        Prefs::Close();
+        Prefs::Open(File);
+        EXPECT_EQ(Prefs::GetInt("won"), 2);
+        Prefs::Close();
+
+        EXPECT_EQ(otherFiles(), before);
+        EXPECT_EQ(QFileInfo(File + ".damaged").symLinkTarget(), other);
+        EXPECT_TRUE(QFileInfo(File).isFile() && !QFileInfo(File).isSymLink());
+        for (const QString& file : QDir(Folder.path()).entryList(QDir::Files | QDir::System))
             QFile::remove(Folder.filePath(file));
     }
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QStringList>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -112,6 +113,11 @@ PrefsFile::PrefsFile(const QString& file) : database_(nullptr, sqlite3_close)
     database_.reset(database);
     Check(status);
     WaitForLocks(true);
+    // Before anything is written, so that another program's file stays as it was: even closing would otherwise move
+    // its log into it.
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    CheckOwner();
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // A damaged page that no read touches, such as a free one, would otherwise fail some later commit.
     if (const Statement check = Prepare("PRAGMA quick_check");
         Check(sqlite3_step(check.get())) != SQLITE_ROW || TextColumn(check.get(), 0) != "ok")
@@ -144,6 +150,21 @@ PrefsFile::Handle::~Handle()
 {
     if (Number >= 0)
         close(Number);
+}
+
+void PrefsFile::CheckOwner()
+{
+    // The game keeps nothing in its file but its table, and the index that a table of another version keeps of its
+    // keys. A file that holds more, such as another program's database to which the store's name is linked, is not
+    // the game's: neither its tables nor its journal are the game's to change.
+    const Statement others =
+        Prepare("SELECT type, name FROM sqlite_schema WHERE NOT (type = 'table' AND name = 'prefs') "
+                "AND NOT (type = 'index' AND tbl_name = 'prefs') ORDER BY name LIMIT 3");
+    QStringList found;
+    while (Check(sqlite3_step(others.get())) == SQLITE_ROW)
+        found << TextColumn(others.get(), 0) + ' ' + TextColumn(others.get(), 1).left(40);
+    if (!found.isEmpty())
+        throw Damaged("The saved game holds what the game never keeps: " + found.join(", ").toStdString());
 }
 
 void PrefsFile::CheckShape()

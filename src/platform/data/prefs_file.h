@@ -45,6 +45,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
     int OpenDatabase(const QString& file, sqlite3** database);
+    void CheckOwner();
     void CheckShape();
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
