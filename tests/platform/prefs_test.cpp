@@ -407,20 +407,32 @@ TEST_F(Store, SavesAgainOnceTheRightToWriteIsGivenBackAfterAStartWithout)
 
 TEST_F(Store, OpensAStoreWhoseNameIsLongerThanSQLiteTakes)
 {
-    QString folder = Folder.path();
-    while (folder.size() < 700)
-        folder += "/" + QString(60, 'f');
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString file = folder + "/prefs.sqlite";
-    Prefs::Open(file);
-    Prefs::Set("won", 2);
-    EXPECT_TRUE(Prefs::Sync());
-    Prefs::Close();
+    // SQLite takes a name of up to 512 bytes, yet its journal's and its log's names are longer by their endings.
+    const QString name = "/prefs.sqlite";
+    for (const int length : {505, 506, 507, 508, 509, 510, 511, 512, 700}) {
+        SCOPED_TRACE(length);
+        QString folder = QDir(Folder.path()).canonicalPath() + "/" + QString::number(length);
+        for (qsizetype left = length - folder.size() - name.size(); left > 0;
+             left = length - folder.size() - name.size())
+            folder += "/" + QString(left > 62 ? 50 : left - 1, 'f');
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString file = folder + name;
+        ASSERT_EQ(QFile::encodeName(file).size(), length);
+        // A name that SQLite refuses throws, at every start.
+        const auto play = [&file] {
+            Prefs::Open(file);
+            Prefs::Set("won", 2);
+            EXPECT_TRUE(Prefs::Sync());
+            Prefs::Close();
 
-    EXPECT_TRUE(QFileInfo(file).isFile());
-    Prefs::Open(file);
-    EXPECT_EQ(Prefs::GetInt("won"), 2);
-    EXPECT_FALSE(Prefs::WasSetAside());
+            EXPECT_TRUE(QFileInfo(file).isFile());
+            Prefs::Open(file);
+            EXPECT_EQ(Prefs::GetInt("won"), 2);
+            EXPECT_FALSE(Prefs::WasSetAside());
+            Prefs::Close();
+        };
+        EXPECT_NO_THROW(play());
+    }
 }
 
 TEST_F(Store, WritesHeldUpByAnotherProgramWaitAtMostOnceAndLandWhenItLetsGo)
