@@ -437,32 +437,48 @@ TEST_F(Store, OpensAStoreWhoseNameIsLongerThanSQLiteTakes)
 
 TEST_F(Store, WritesHeldUpByAnotherProgramWaitAtMostOnceAndLandWhenItLetsGo)
 {
-    std::vector<Refusal> told;
-    Prefs::OnSavingStopped([&told](Refusal cause) { told.push_back(cause); });
-    const auto forget = qScopeGuard([] { Prefs::OnSavingStopped(nullptr); });
-    Prefs::Open(File);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(qUtf8Printable(File), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    struct Hold {
+        const char* Name;
+        const char* Sql;
+        /// A reader keeps out only the sync, which must wait until no one reads an older state of the file.
+        bool Commits;
+    };
+    const Hold holds[]{
+        {"writer", "BEGIN EXCLUSIVE", false},
+        {"reader", "BEGIN; SELECT count(*) FROM prefs", true},
+    };
+    for (const auto& [hold, sql, commits] : holds) {
+        SCOPED_TRACE(hold);
+        std::vector<Refusal> told;
+        Prefs::OnSavingStopped([&told](Refusal cause) { told.push_back(cause); });
+        const auto forget = qScopeGuard([] { Prefs::OnSavingStopped(nullptr); });
+        Prefs::Open(File);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(qUtf8Printable(File), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
 
-    // The first write waits as long as a brief read takes; once the store is known held, no frame waits again.
-    Prefs::Set("frame", 0);
-    EXPECT_FALSE(Prefs::Commit());
-    EXPECT_FALSE(Prefs::Sync());
-    const int waited = PrefsFile::LockWaits();
-    for (int frame = 1; frame <= 20; ++frame) {
-        Prefs::Set("frame", frame);
-        EXPECT_FALSE(Prefs::Commit());
+        // The first write waits as long as a brief read takes; once the store is known held, no frame waits again.
+        const int before = PrefsFile::LockWaits();
+        Prefs::Set("frame", 0);
+        EXPECT_EQ(Prefs::Commit(), commits);
         EXPECT_FALSE(Prefs::Sync());
-    }
-    EXPECT_EQ(PrefsFile::LockWaits(), waited);
-    EXPECT_THAT(told, testing::ElementsAre(Refusal::InUse));
+        const int waited = PrefsFile::LockWaits();
+        EXPECT_GT(waited, before);
+        for (int frame = 1; frame <= 20; ++frame) {
+            Prefs::Set("frame", frame);
+            EXPECT_EQ(Prefs::Commit(), commits);
+            EXPECT_FALSE(Prefs::Sync());
+        }
+        EXPECT_EQ(PrefsFile::LockWaits(), waited);
+        EXPECT_EQ(told, commits ? std::vector<Refusal>() : std::vector{Refusal::InUse});
 
-    sqlite3_close(other);
-    EXPECT_TRUE(Prefs::Sync());
-    Prefs::Close();
-    Prefs::Open(File);
-    EXPECT_EQ(Prefs::GetInt("frame"), 20);
+        sqlite3_close(other);
+        EXPECT_TRUE(Prefs::Sync());
+        Prefs::Close();
+        Prefs::Open(File);
+        EXPECT_EQ(Prefs::GetInt("frame"), 20);
+        Prefs::Close();
+    }
 }
 
 } // namespace
