@@ -167,22 +167,25 @@ TEST_F(Store, LeavesAnotherProgramsDatabaseThatTheStoresNameLinksToAsItWasAndSav
 {
     const QString other = Folder.filePath("other.db");
     // As the other program leaves it, in either journal; a log that a kill left holds writes not yet in the file.
-    const std::pair<const char*, const char*> journals[]{
-        {"rollback", "PRAGMA journal_mode = DELETE"},
-        {"log left", "PRAGMA journal_mode = WAL"},
+    const std::tuple<const char*, const char*, bool> journals[]{
+        {"rollback", "PRAGMA journal_mode = DELETE", false},
+        {"log", "PRAGMA journal_mode = WAL", false},
+        {"log left", "PRAGMA journal_mode = WAL", true},
     };
-    for (const auto& [journal, mode] : journals) {
+    for (const auto& [journal, mode, isKilled] : journals) {
         SCOPED_TRACE(journal);
         sqlite3* database = nullptr;
         ASSERT_EQ(sqlite3_open(qUtf8Printable(other), &database), SQLITE_OK);
-        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, isKilled ? 1 : 0, nullptr);
         for (const char* sql : {mode, "CREATE TABLE bookmarks (url TEXT)", "INSERT INTO bookmarks VALUES ('a')"})
             ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK)
                 << sqlite3_errmsg(database);
         sqlite3_close(database);
         ASSERT_TRUE(QFile::link(other, File));
-        // The log's index is shared memory that every reader marks, not the program's data.
-        const auto otherFiles = [&other] { return std::pair(ReadFile(other), ReadFile(other + "-wal")); };
+        // The log's index is shared memory that every reader marks: only whether it is there is the program's.
+        const auto otherFiles = [&other] {
+            return std::tuple(ReadFile(other), ReadFile(other + "-wal"), QFileInfo::exists(other + "-shm"));
+        };
         const auto before = otherFiles();
 
         Prefs::Open(File);

@@ -114,8 +114,10 @@ PrefsFile::PrefsFile(const QString& file) : database_(nullptr, sqlite3_close)
     Check(status);
     WaitForLocks(true);
     // Before anything is written, so that another program's file stays as it was: even closing would otherwise move
-    // its log into it.
-    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // its log into it. A log that only this reading makes holds nothing, and closing takes it away again.
+    const char* log = sqlite3_filename_wal(sqlite3_db_filename(database_.get(), "main"));
+    if (log && ::access(log, F_OK) == 0)
+        sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     CheckOwner();
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     // A damaged page that no read touches, such as a free one, would otherwise fail some later commit.
