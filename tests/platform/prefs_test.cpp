@@ -319,17 +319,17 @@ TEST_F(Store, HoldsAllOrNoneOfAFramesWritesAfterAKill)
     }
 }
 
-TEST_F(Store, SavesIntoATableWithAColumnMore)
+TEST_F(Store, SavesIntoATableWithAColumnMoreAndSQLitesOwnStatistics)
 {
-    // As another version of the game might leave it.
+    // As another version of the game, or a look at the file with SQLite's own tools, might leave it.
     Prefs::Open(File);
     Prefs::Set("kept", 1);
     Prefs::Close();
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(qUtf8Printable(File), &other), SQLITE_OK);
-    ASSERT_EQ(
-        sqlite3_exec(other, "ALTER TABLE prefs ADD COLUMN updated INTEGER DEFAULT 0", nullptr, nullptr, nullptr),
-        SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "ALTER TABLE prefs ADD COLUMN updated INTEGER DEFAULT 0; ANALYZE", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_close(other);
 
     Prefs::Open(File);

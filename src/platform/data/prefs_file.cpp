@@ -156,12 +156,14 @@ PrefsFile::Handle::~Handle()
 
 void PrefsFile::CheckOwner()
 {
-    // The game keeps nothing in its file but its table, and the index that a table of another version keeps of its
-    // keys. A file that holds more, such as another program's database to which the store's name is linked, is not
-    // the game's: neither its tables nor its journal are the game's to change.
+    // The game keeps nothing in its file but its table, the index that a table of another version keeps of its
+    // keys, and the statistics that SQLite itself gathers when asked to. A file that holds more, such as another
+    // program's database to which the store's name is linked, is not the game's: neither its tables nor its journal
+    // are the game's to change.
     const Statement others =
         Prepare("SELECT type, name FROM sqlite_schema WHERE NOT (type = 'table' AND name = 'prefs') "
-                "AND NOT (type = 'index' AND tbl_name = 'prefs') ORDER BY name LIMIT 3");
+                "AND NOT (type = 'index' AND tbl_name = 'prefs') AND name NOT LIKE 'sqlite\\_stat%' ESCAPE '\\' "
+                "ORDER BY name LIMIT 3");
     QStringList found;
     while (Check(sqlite3_step(others.get())) == SQLITE_ROW)
         found << TextColumn(others.get(), 0) + ' ' + TextColumn(others.get(), 1).left(40);
