@@ -177,7 +177,13 @@ class FirstRequestTest : public CloudTest, public testing::WithParamInterface<co
 TEST_P(FirstRequestTest, EndsInAnErrorAndIsRepeatedBeforeAnyUpdate)
 {
     GameCenter::Coins = 1;
-    Fault(Json::parse(GetParam()));
+    Json fault = Json::parse(GetParam());
+    // A profile written out in the row is sent as the server sends one: enciphered by the device that uploaded it.
+    if (Json& body = fault["body"]; body.contains("Data") && body["Data"].is_object()) {
+        body["ServerId"] = OtherDevice;
+        body["Data"] = Security::EncryptData(OtherDevice, QString::fromStdString(body["Data"].dump())).value();
+    }
+    Fault(fault);
     Link();
     EXPECT_FALSE(IsBusy);
     EXPECT_EQ(Toasts.back(), Texts.ServerError);
@@ -191,10 +197,13 @@ TEST_P(FirstRequestTest, EndsInAnErrorAndIsRepeatedBeforeAnyUpdate)
     EXPECT_THAT(Uploads(), ElementsAre("AutoRead 1", "AutoRead 2", "Update 3"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, FirstRequestTest,
-                         testing::Values(R"({"mode":"fail"})", R"({"mode":"rubbish"})",
-                                         R"({"mode":"patch","body":{"Error":-1}})",
-                                         R"({"mode":"patch","body":{"ClientId":"other"}})",
-                                         R"({"mode":"patch","body":{"Restory":true,"Data":""}})"));
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FirstRequestTest,
+    testing::Values(R"({"mode":"fail"})", R"({"mode":"rubbish"})", R"({"mode":"patch","body":{"Error":-1}})",
+                    R"({"mode":"patch","body":{"ClientId":"other"}})",
+                    R"({"mode":"patch","body":{"Restory":true,"Data":""}})",
+                    // Another person's save, offered to another device or another address.
+                    R"({"mode":"patch","body":{"Restory":true,"ClientId":"other","Data":{"Coins":900}}})",
+                    R"({"mode":"patch","body":{"Restory":true,"Email":"c@d.com","Data":{"Coins":900}}})"));
 
 } // namespace

@@ -36,15 +36,21 @@ TEST_F(CalendarServices, DownloadTheMediaOfEveryClueOrNone)
 
 TEST_F(CalendarServices, TakeNoDayWithAnAnswerThatTheKeyboardCannotType)
 {
-    const auto dayWith = [](const char* reply) {
-        const Json question{{"Text", "نخستین ماه سال"}, {"Asset", ""}, {"Reply", reply}};
-        return Json{{"Code", "01"}, {"Levels", {{"Id", "01"}, {"Question", {question, question}}}}};
+    const auto dayWith = [](const char* first, const char* second) {
+        const auto question = [](const char* reply) {
+            return Json{{"Text", "نخستین ماه سال"}, {"Asset", ""}, {"Reply", reply}};
+        };
+        return Json{{"Code", "01"}, {"Levels", {{"Id", "01"}, {"Question", {question(first), question(second)}}}}};
     };
-    const std::pair<const char*, bool> cases[] = {
-        {"فروردین", true}, {"ABCDE", false}, {"فرور\uFFFDدین", false}, {"فروردینq", false}};
-    for (const auto& [reply, isTaken] : cases) {
-        Box.Server().Switch("fault", {{"path", "dailygame/calendar"}, {"mode", "reply"}, {"body", dayWith(reply)}});
-        EXPECT_EQ(Await(DailyGameServer::Level(14030105)).has_value(), isTaken) << reply;
+    // One answer that cannot be typed is enough to make the day unwinnable, wherever it stands.
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"فروردین", "فروردین", true},    {"ABCDE", "ABCDE", false},   {"فرور\uFFFDدین", "فرور\uFFFDدین", false},
+        {"فروردینq", "فروردینq", false}, {"فروردین", "ABCDE", false}, {"ABCDE", "فروردین", false},
+    };
+    for (const auto& [first, second, isTaken] : cases) {
+        Box.Server().Switch("fault",
+                            {{"path", "dailygame/calendar"}, {"mode", "reply"}, {"body", dayWith(first, second)}});
+        EXPECT_EQ(Await(DailyGameServer::Level(14030105)).has_value(), isTaken) << first << ", " << second;
     }
 }
 

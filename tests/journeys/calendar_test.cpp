@@ -2,6 +2,7 @@
 
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -56,6 +57,29 @@ protected:
         player.Tap("calendar.unlock.coins");
     }
 
+    /// What each chest of the bar shows, in its order: the texts within it.
+    std::vector<QString> Milestones()
+    {
+        const Json seen = player.Do("see");
+        const auto bounds = [](const Json& item) {
+            const Json& rect = item["rect"];
+            return QRect(rect[0].get<int>(), rect[1].get<int>(), rect[2].get<int>(), rect[3].get<int>());
+        };
+        std::vector<QString> milestones;
+        for (int chest = 0;; ++chest) {
+            const Json name(QString("calendar.milestone.%1").arg(chest));
+            const auto milestone =
+                std::ranges::find(seen["items"], name, [](const Json& item) { return item["name"]; });
+            if (milestone == seen["items"].end())
+                return milestones;
+            QStringList texts;
+            for (const Json& item : seen["items"])
+                if (item["name"] == "" && bounds(*milestone).contains(bounds(item)))
+                    texts << item["text"].get<QString>();
+            milestones.push_back(texts.join(' '));
+        }
+    }
+
     QString Stars(int month = 140307) { return player.Get("DailyStars_" + QString::number(month)).get<QString>(); }
     int Coins() { return player.Get("Coins").get<int>(); }
 
@@ -71,6 +95,9 @@ TEST_F(CalendarJourney, TodayIsFreeAndASecondStarPaysTheFirstChest)
     EXPECT_EQ(player.Get("DailyGameBegin"), 1);
     EXPECT_FALSE(player.CanTap("calendar.day.6"));
     EXPECT_FALSE(player.CanTap("calendar.next"));
+    // Its coins as a gain, read from the right in Persian, over the stars that it needs.
+    EXPECT_THAT(Milestones(),
+                ElementsAre("\u200F+50 2", "\u200F+100 7", "\u200F+150 14", "\u200F+200 22", "\u200F+400 30"));
 
     player.Tap("calendar.day.5");
     player.UntilScene("level");

@@ -1,4 +1,5 @@
 #include "platform/data/files.h"
+#include "platform/scene/display.h"
 #include "platform/scene/scenes.h"
 #include "ui/back_key/escape_manager.h"
 #include "ui/curtain/game_loading.h"
@@ -35,23 +36,31 @@ TEST_F(OverlaysTest, RewardsAppearInThreeStepsAndOnlyTheButtonClosesThem)
 
 TEST_F(OverlaysTest, TheRibbonDoesNotRepeatTheWordThatTheTextBeginsWith)
 {
-    const std::pair<QString, QString> cases[] = {
-        {"سکه رایگان دریافت شد", "تبریک!"},
-        {"تبریک\nجایزه روزانه را گرفتی", ""},
-        {"تبریک!\nجایزه را گرفتی", ""},
+    // Whether the game reads right to left, the text, and the ribbon over it.
+    const std::tuple<bool, QString, QString> cases[] = {
+        {true, "سکه رایگان دریافت شد", "تبریک!"},
+        {true, "تبریک\nجایزه روزانه را گرفتی", ""},
+        {true, "تبریک!\nجایزه را گرفتی", ""},
         // What the label draws is read, not its tags.
-        {"<b>تبریک</b>\nجایزه را گرفتی", ""},
-        {"<color=yellow><size=120>تبریک!</size></color>\nجایزه را گرفتی", ""},
-        {"\u200F«تبریک»، جایزه را گرفتی", ""},
-        {"Congratulations!\nجایزه را گرفتی", ""},
-        {"<b>جایزه</b> تبریک ماست", "تبریک!"},
+        {true, "<b>تبریک</b>\nجایزه را گرفتی", ""},
+        {true, "<color=yellow><size=120>تبریک!</size></color>\nجایزه را گرفتی", ""},
+        {true, "\u200F«تبریک»، جایزه را گرفتی", ""},
+        {true, "Congratulations!\nجایزه را گرفتی", ""},
+        {true, "<b>جایزه</b> تبریک ماست", "تبریک!"},
+        // A left-to-right game gives its own word, and takes either language's as the text's first.
+        {false, "You won free coins", "Congratulations!"},
+        {false, "<b>Congratulations</b>, you won", ""},
+        {false, "تبریک!\nجایزه را گرفتی", ""},
     };
-    for (const auto& [text, banner] : cases) {
+    const auto restore = qScopeGuard([] { Platform::Display::Instance()->SetRightToLeft(true); });
+    for (const auto& [rightToLeft, text, banner] : cases) {
+        Platform::Display::Instance()->SetRightToLeft(rightToLeft);
         const auto showing =
             MessageManager::ShowReward({.Text = text, .OtherRewards = {{Coin, 1}}, .Button = "ok"});
         Wait(1200ms);
         EXPECT_EQ(TextOf("reward.text"), text);
-        EXPECT_EQ(Sees("reward.banner") ? TextOf("reward.banner") : QString(), banner) << text.toStdString();
+        EXPECT_EQ(Sees("reward.banner") ? TextOf("reward.banner") : QString(), banner)
+            << text.toStdString() << (rightToLeft ? "" : ", left to right");
         Tap("reward.verify");
         Await(showing, 500ms);
     }
