@@ -95,7 +95,7 @@ TEST_F(SmallDisk, APurchaseOnAFullDiskIsNeitherLostNorGivenTwice)
         const auto makeRoom = FillTheDisk();
         // The store cannot write the sale down either, so it charges nothing, and says why.
         EXPECT_TRUE(wanderer.Follow({"menu.shop", "shop.buy.2", "sheet.pay"}));
-        player.UntilText("حافظهٔ دستگاه پر است و خرید انجام نشد. هیچ مبلغی از شما کسر نشد.");
+        player.UntilText("فضای دستگاه پر است و خرید انجام نشد. هیچ مبلغی از شما کسر نشد.");
         EXPECT_FALSE(player.SeesText("پشتیبانی"));
         // Still the payment error's window, and its event.
         EXPECT_TRUE(player.SeesText("خطا در پرداخت"));

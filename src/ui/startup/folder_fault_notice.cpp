@@ -10,7 +10,7 @@ QString MessageOf(FolderFaultNotice::Cause cause, const QString& obstacle)
     using Cause = FolderFaultNotice::Cause;
     switch (cause) {
     case Cause::Full:
-        return "حافظهٔ دستگاه پر است و بازی جایی برای ذخیرهٔ پیشرفت شما ندارد. "
+        return "فضای دستگاه پر است و بازی جایی برای ذخیرهٔ پیشرفت شما ندارد. "
                "کمی فضا خالی کنید و بازی را دوباره باز کنید.";
     case Cause::ReadOnly:
         return "پوشهٔ ذخیرهٔ بازی فقط\u200Cخواندنی است "
