@@ -175,7 +175,7 @@ TEST(Startup, AStoreThatAnotherProgramHoldsIsToldAsTheCause)
     player.Launch();
     player.Until("fault.text");
     EXPECT_THAT(player.TextOf("fault.text").toStdString(),
-                HasSubstr("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را در دست دارد"));
+                HasSubstr("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه داشته است"));
     EXPECT_EQ(player.Try("tap fault.ok 2000")["quit"], true);
 }
 

@@ -113,7 +113,7 @@ QString Unkept(Refusal cause)
         return QString("بازی اجازهٔ نوشتن در پروندهٔ ذخیره را ندارد") + Unspent +
                "این اجازه را به بازی برگردانید، بازی را دوباره باز کنید و کد را دوباره وارد کنید.";
     case Refusal::InUse:
-        return QString("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را در دست دارد") + Unspent +
+        return QString("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه داشته است") + Unspent +
                "آن برنامه را ببندید و کد را دوباره وارد کنید.";
     case Refusal::Other: break;
     }

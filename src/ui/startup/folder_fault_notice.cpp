@@ -18,7 +18,7 @@ QString MessageOf(FolderFaultNotice::Cause cause, const QString& obstacle)
     case Cause::InUse: return "بازی در پنجرهٔ دیگری باز است. در همان پنجره ادامه دهید.";
     case Cause::Held:
         // Only that program letting go can help, as the saving notice says too.
-        return "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را در دست دارد. "
+        return "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه داشته است. "
                "آن برنامه را ببندید و بازی را دوباره باز کنید.";
     case Cause::Obstructed:
         // The store's log stands beside it under a name of its own, which is what must be moved.
