@@ -222,7 +222,7 @@ class GiftOnAFullDisk : public SmallDisk, public testing::WithParamInterface<boo
 TEST_P(GiftOnAFullDisk, SpendsNoCodeOnAGiftThatCannotBeKept)
 {
     const bool isFreedInTheRun = GetParam();
-    const QString Unspent = "فضای دستگاه پر است و جایزه ذخیره نمی\u200Cشود، برای همین کد هدیه مصرف نشد. "
+    const QString Unspent = "فضای دستگاه پر است و جایزه ذخیره نمی\u200Cشد؛ برای همین کد هدیه مصرف نشد. "
                             "کمی جا باز کنید و کد را دوباره وارد کنید.";
     Player& player = ThePlayer();
     player.Set("Coins", 100);
