@@ -95,7 +95,7 @@ TEST_F(SmallDisk, APurchaseOnAFullDiskIsNeitherLostNorGivenTwice)
         const auto makeRoom = FillTheDisk();
         // The store cannot write the sale down either, so it charges nothing, and says why.
         EXPECT_TRUE(wanderer.Follow({"menu.shop", "shop.buy.2", "sheet.pay"}));
-        player.UntilText("حافظهٔ دستگاه پر است و خرید انجام نشد. هیچ مبلغی از شما کسر نشد.");
+        player.UntilText("فضای دستگاه پر است و خرید انجام نشد. هیچ مبلغی از شما کسر نشد.");
         EXPECT_FALSE(player.SeesText("پشتیبانی"));
         // Still the payment error's window, and its event.
         EXPECT_TRUE(player.SeesText("خطا در پرداخت"));
@@ -222,7 +222,7 @@ class GiftOnAFullDisk : public SmallDisk, public testing::WithParamInterface<boo
 TEST_P(GiftOnAFullDisk, SpendsNoCodeOnAGiftThatCannotBeKept)
 {
     const bool isFreedInTheRun = GetParam();
-    const QString Unspent = "فضای دستگاه پر است و جایزه ذخیره نمی\u200Cشود، برای همین کد هدیه مصرف نشد. "
+    const QString Unspent = "فضای دستگاه پر است و جایزه ذخیره نمی\u200Cشد؛ برای همین کد هدیه مصرف نشد. "
                             "کمی جا باز کنید و کد را دوباره وارد کنید.";
     Player& player = ThePlayer();
     player.Set("Coins", 100);
@@ -291,7 +291,7 @@ TEST(HeldStore, APurchaseMadeWhileAnotherWaitsForTheStoreIsToldWhereItWaitsToo)
     std::optional hold(HoldTheStore(player));
     player.Tap("shop.buy.1");
     player.Tap("sheet.pay");
-    player.UntilText("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را در دست دارد");
+    player.UntilText("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه داشته است");
     player.Tap("dialog.verify");
     for (int purchase = 1; purchase <= 2; ++purchase) {
         SCOPED_TRACE(purchase);
@@ -333,7 +333,7 @@ const Cause Causes[] = {
      "این اجازه را به بازی برگردانید و بازی را دوباره باز کنید.",
      KeptByTheStore, false},
     {"in use",
-     "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را در دست دارد و پیشرفت بازی ذخیره نمی\u200Cشود. "
+     "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه داشته است و پیشرفت بازی ذخیره نمی\u200Cشود. "
      "آن برنامه را ببندید تا دوباره ذخیره شود.",
      KeptTillItSaves, true},
 };

@@ -138,7 +138,16 @@ TEST(Startup, AStoreOrItsLogThatIsAFolderWhichCannotBeMovedIsToldByItsName)
     // Nothing can move a folder that something is mounted on, as nothing could mend a store that a reopening meets.
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         GTEST_SKIP() << "No filesystem of its own can be mounted here (it takes root): " << std::strerror(errno);
-    for (const QString companion : {"", "-wal"}) {
+    // The log is one of the save's files, not the save itself.
+    const struct {
+        QString Companion;
+        QString Told;
+    } cases[]{
+        {"", "به\u200Cجای پروندهٔ ذخیره (prefs.sqlite) چیز دیگری هست"},
+        {"-wal", "به\u200Cجای یکی از پرونده\u200Cهای ذخیره (prefs.sqlite-wal) چیز دیگری هست"},
+        {"-shm", "به\u200Cجای یکی از پرونده\u200Cهای ذخیره (prefs.sqlite-shm) چیز دیگری هست"},
+    };
+    for (const auto& [companion, expected] : cases) {
         SCOPED_TRACE(companion.toStdString());
         Player player;
         player.Quit();
@@ -152,8 +161,7 @@ TEST(Startup, AStoreOrItsLogThatIsAFolderWhichCannotBeMovedIsToldByItsName)
         player.Launch();
         player.Until("fault.text");
         const QString told = player.TextOf("fault.text");
-        EXPECT_TRUE(told.contains("(" + QFileInfo(blocked).fileName() + ")")) << told.toStdString();
-        EXPECT_TRUE(told.contains("چیز دیگری هست"));
+        EXPECT_TRUE(told.contains(expected)) << told.toStdString();
         EXPECT_TRUE(QFileInfo(blocked).isDir());
         EXPECT_EQ(player.Try("tap fault.ok 2000")["quit"], true);
     }
@@ -175,7 +183,7 @@ TEST(Startup, AStoreThatAnotherProgramHoldsIsToldAsTheCause)
     player.Launch();
     player.Until("fault.text");
     EXPECT_THAT(player.TextOf("fault.text").toStdString(),
-                HasSubstr("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را در دست دارد"));
+                HasSubstr("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه داشته است"));
     EXPECT_EQ(player.Try("tap fault.ok 2000")["quit"], true);
 }
 

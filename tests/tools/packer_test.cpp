@@ -12,6 +12,7 @@ namespace {
 using testing::HasSubstr;
 
 const char* const Chapter = "game/LEVELS/Chapter_1.json";
+const char* const English = "game/ENGLISH_LEVELS/Chapter_1.json";
 const char* const Talk = "game/GAMESTORY/opening.json";
 const char* const Words = "server/pools/words.json";
 const char* const Notices = "game/tables/notices.json";
@@ -25,7 +26,7 @@ const std::map<QString, QByteArray> SoundContent{
     {"game/LEVELS/GAME_PUZZLES.json", R"({"Puzzle": [{"Puzzle": "vase"}]})"},
     {Chapter, R"({"Levels": [{"Question": [{"Text": "?", "Reply": "آب انار"},
         {"Asset": "photo_key", "Reply": "در"}, {"Text": "خوراکِ نانوا", "Reply": "نان"}]}]})"},
-    {"game/ENGLISH_LEVELS/Chapter_1.json", R"({"Levels": [{"Question": [{"Text": "?", "Reply": "ABBA"},
+    {English, R"({"Levels": [{"Question": [{"Text": "?", "Reply": "ABBA"},
         {"Text": "?", "Reply": "CAB"}, {"Text": "?", "Reply": "BAA"}]}]})"},
     {"game/GamePuzzle/vase.png.svg", R"(<svg viewBox="0 0 8 4"><rect width="8" height="4" fill="red"/></svg>)"},
     {"game/PUZZLE/PHOTO/photo_key.svg", ""},
@@ -80,7 +81,7 @@ TEST_F(PackerTest, EnciphersLevelsAndStoriesUnderTheCurrentSecret)
 
     for (const char* file : {Chapter, Talk, "game/BOOKSTORY/Story_1.txt"})
         EXPECT_EQ(Decipher(Cipher::AesCbc, secret, secret.mid(16), Packed(file)), SoundContent.at(file)) << file;
-    for (const char* file : {"game/ENGLISH_LEVELS/Chapter_1.json", "game/LEVELS/GAME_PUZZLES.json"})
+    for (const char* file : {English, "game/LEVELS/GAME_PUZZLES.json"})
         EXPECT_EQ(Packed(file), SoundContent.at(file)) << file;
 }
 
@@ -121,6 +122,18 @@ TEST_F(PackerTest, NamesThePlaceOfEachFault)
          "level 1, row 2: a sound clue needs words that lead to its answer without the sound"},
         {Chapter, R"({"Asset": "photo_key")", R"({"Text": "این صدای چیست؟", "Asset": "sound_bell")",
          "level 1, row 2: a sound clue needs words"},
+        {Chapter, R"({"Asset": "photo_key")",
+         R"({"Text": "آویز گردن بزغاله که چنین صدایی دارد", "Asset": "sound_bell")",
+         "level 1, row 2: a sound clue must not point at the sound"},
+        {Chapter, R"({"Asset": "photo_key")",
+         R"({"Text": "این صدا از گردن بزغاله می‌آید", "Asset": "sound_bell")",
+         "level 1, row 2: a sound clue must not point at the sound"},
+        {Chapter, R"({"Asset": "photo_key")",
+         R"({"Text": "آنچه می‌شنوی از گردن بزغاله می‌آید", "Asset": "sound_bell")",
+         "level 1, row 2: a sound clue must not point at the sound"},
+        {English, R"({"Text": "?", "Reply": "CAB"})",
+         R"({"Text": "It makes such a sound", "Asset": "sound_bell", "Reply": "CAB"})",
+         "ENGLISH_LEVELS/Chapter_1.json, level 1, row 2: a sound clue must not point at the sound"},
         {Chapter, "خوراکِ نانوا", "سنگک، نان‌های ریگی",
          "level 1, row 3: the clue holds its answer"},
         {Words, R"("Reply")", R"("Question": "مسواک بزن!", "Reply")",

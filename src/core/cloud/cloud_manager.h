@@ -13,7 +13,8 @@ struct Dialogs {
     QString CodeTitle = "تایید ذخیره بازی";
     QString CodeText = "کد ارسال شده به ایمیل رو وارد کن";
     QString CodeSendButton = "تایید";
-    QString IncorrectCode = "کد رو اشتباه وارد کردی!\nممکنه ایمیل کد توی صندوق ورودی یا پوشهٔ هرزنامه باشه!";
+    QString IncorrectCode = "کد رو اشتباه وارد کردی!\nایمیلی رو که کد توشه ببین؛ اگه توی صندوق ورودی نیست، "
+                            "پوشهٔ هرزنامه رو نگاه کن.";
     QString Connected = "متصل به سرور";
     QString Desconnect = "ذخیره و بازیابی";
     QString InputText = "اینجا وارد کن...";

@@ -105,15 +105,15 @@ bool CanKeepAGrant()
 /// The cause as the saving notice words it, and what lets the code be entered again.
 QString Unkept(Refusal cause)
 {
-    constexpr auto Unspent = " و جایزه ذخیره نمی\u200Cشود، برای همین کد هدیه مصرف نشد. ";
+    constexpr auto Unspent = " و جایزه ذخیره نمی\u200Cشد؛ برای همین کد هدیه مصرف نشد. ";
     switch (cause) {
     case Refusal::Full:
         return QString("فضای دستگاه پر است") + Unspent + "کمی جا باز کنید و کد را دوباره وارد کنید.";
     case Refusal::ReadOnly:
         return QString("بازی اجازهٔ نوشتن در پروندهٔ ذخیره را ندارد") + Unspent +
-               "این اجازه را به بازی برگردانید، بازی را دوباره باز کنید و کد را دوباره وارد کنید.";
+               "این اجازه را به بازی برگردانید، بازی را از نو باز کنید و کد را دوباره وارد کنید.";
     case Refusal::InUse:
-        return QString("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را در دست دارد") + Unspent +
+        return QString("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه داشته است") + Unspent +
                "آن برنامه را ببندید و کد را دوباره وارد کنید.";
     case Refusal::Other: break;
     }

@@ -10,7 +10,7 @@ QString MessageOf(FolderFaultNotice::Cause cause, const QString& obstacle)
     using Cause = FolderFaultNotice::Cause;
     switch (cause) {
     case Cause::Full:
-        return "حافظهٔ دستگاه پر است و بازی جایی برای ذخیرهٔ پیشرفت شما ندارد. "
+        return "فضای دستگاه پر است و بازی جایی برای ذخیرهٔ پیشرفت شما ندارد. "
                "کمی فضا خالی کنید و بازی را دوباره باز کنید.";
     case Cause::ReadOnly:
         return "پوشهٔ ذخیرهٔ بازی فقط\u200Cخواندنی است "
@@ -18,14 +18,19 @@ QString MessageOf(FolderFaultNotice::Cause cause, const QString& obstacle)
     case Cause::InUse: return "بازی در پنجرهٔ دیگری باز است. در همان پنجره ادامه دهید.";
     case Cause::Held:
         // Only that program letting go can help, as the saving notice says too.
-        return "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را در دست دارد. "
+        return "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه داشته است. "
                "آن برنامه را ببندید و بازی را دوباره باز کنید.";
-    case Cause::Obstructed:
-        // The store's log stands beside it under a name of its own, which is what must be moved.
-        return QString("در پوشهٔ بازی، به\u200Cجای پروندهٔ ذخیره (%1) چیز دیگری هست "
-                       "که بازی نمی\u200Cتواند کنارش بگذارد. "
+    case Cause::Obstructed: {
+        // The store's log stands beside it under a name of its own, which is what must be moved; and it is
+        // one of the save's files, not the save itself.
+        constexpr auto Store = "prefs.sqlite";
+        const QString name = obstacle.isEmpty() ? QString(Store) : obstacle;
+        const QString file = name == Store ? "پروندهٔ ذخیره" : "یکی از پرونده\u200Cهای ذخیره";
+        return QString("در پوشهٔ بازی، به\u200Cجای %1 (%2) چیز دیگری هست "
+                       "که بازی نمی\u200Cتواند جابه\u200Cجایش کند. "
                        "آن را از پوشهٔ بازی بیرون ببرید و بازی را دوباره باز کنید.")
-            .arg(obstacle.isEmpty() ? QString("prefs.sqlite") : obstacle);
+            .arg(file, name);
+    }
     case Cause::Other: break;
     }
     return "پوشهٔ ذخیرهٔ بازی در دسترس نیست. بازی را دوباره باز کنید.";

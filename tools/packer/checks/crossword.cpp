@@ -27,6 +27,35 @@ QStringList TypedWords(const QString& text)
     return words;
 }
 
+/// Whether the words hold the phrase, word for word.
+bool Holds(const QStringList& words, const QStringList& phrase)
+{
+    for (qsizetype first = 0; !phrase.isEmpty() && first + phrase.size() <= words.size(); ++first)
+        if (words.mid(first, phrase.size()) == phrase)
+            return true;
+    return false;
+}
+
+/// Words that mean something only while the sound is heard: "this sound", or the player hearing it.
+const QList<QStringList>& PointersAtTheSound()
+{
+    static const QList<QStringList> phrases = [] {
+        QList<QStringList> list;
+        for (const char* pointer : {"این", "آن", "چنین", "همین", "همان", "همچین"})
+            for (const char* sound :
+                 {"صدا", "صدای", "صدایی", "صداها", "آوا", "آوای", "آوایی", "نوا", "نوای", "صوت"})
+                list.append(TypedWords(QString(pointer) + ' ' + sound));
+        for (const char* pointer : {"THIS", "THAT", "SUCH A", "THE SAME"})
+            for (const char* sound : {"SOUND", "NOISE"})
+                list.append(TypedWords(QString(pointer) + ' ' + sound));
+        for (const char* hearing : {"شنوی", "شنوید", "بشنو", "بشنوی", "بشنوید", "شنیدی", "شنیدید", "گوش کن",
+                                    "گوش کنید", "YOU HEAR", "YOU HEARD", "LISTEN"})
+            list.append(TypedWords(hearing));
+        return list;
+    }();
+    return phrases;
+}
+
 } // namespace
 
 PuzzleChecker::PuzzleChecker(Inspection& inspection, const QString& keyboardFile, Media media)
@@ -51,11 +80,7 @@ qsizetype PuzzleChecker::CheckAnswer(const Json& row, const QString& place)
 void PuzzleChecker::CheckClue(const QString& clue, const Json& row, const QString& place)
 {
     const QStringList words = TypedWords(clue);
-    const QStringList answer = TypedWords(TextAt(row, "Reply"));
-    bool holds = false;
-    for (qsizetype first = 0; !answer.isEmpty() && first + answer.size() <= words.size(); ++first)
-        holds = holds || words.mid(first, answer.size()) == answer;
-    inspection_.Require(!holds, place, "the clue holds its answer");
+    inspection_.Require(!Holds(words, TypedWords(TextAt(row, "Reply"))), place, "the clue holds its answer");
 }
 
 void PuzzleChecker::CheckCrossword(const Json& level, std::size_t fewestRows, const QString& place)
@@ -92,12 +117,17 @@ void PuzzleChecker::CheckAsset(const QString& name, const QString& clue, const Q
     const auto holdsIt = [&](const QString& folder) { return inspection_.HasAsset(folder + name); };
     inspection_.Require(std::any_of(media_.Folders.cbegin(), media_.Folders.cend(), holdsIt), place,
                         "missing asset " + name);
-    // The sound may be off, or the device may have none: a question about what is heard leaves the answer open.
+    // The sound may be off, or the device may have none: a question about what is heard, or words that point at
+    // it, leave the answer open.
     if (name.contains("sound") && !name.contains(media_.PictureWord)) {
-        const QString words = clue.trimmed();
-        inspection_.Require(!words.isEmpty() && !words.endsWith(u'?') && !words.endsWith(u'؟'), place,
+        const QString text = clue.trimmed();
+        inspection_.Require(!text.isEmpty() && !text.endsWith(u'?') && !text.endsWith(u'؟'), place,
                             "a sound clue needs words that lead to its answer without the sound, "
                             "not a question about it");
+        const QStringList words = TypedWords(text);
+        const auto points = [&words](const QStringList& phrase) { return Holds(words, phrase); };
+        inspection_.Require(std::none_of(PointersAtTheSound().cbegin(), PointersAtTheSound().cend(), points), place,
+                            "a sound clue must not point at the sound, which may be off");
     }
 }
 
