@@ -291,7 +291,7 @@ TEST(HeldStore, APurchaseMadeWhileAnotherWaitsForTheStoreIsToldWhereItWaitsToo)
     std::optional hold(HoldTheStore(player));
     player.Tap("shop.buy.1");
     player.Tap("sheet.pay");
-    player.UntilText("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه داشته است");
+    player.UntilText("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه\u00A0داشته است");
     player.Tap("dialog.verify");
     for (int purchase = 1; purchase <= 2; ++purchase) {
         SCOPED_TRACE(purchase);
@@ -333,7 +333,7 @@ const Cause Causes[] = {
      "این اجازه را به بازی برگردانید و بازی را دوباره باز کنید.",
      KeptByTheStore, false},
     {"in use",
-     "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه داشته است و پیشرفت بازی ذخیره نمی\u200Cشود. "
+     "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه\u00A0داشته است و پیشرفت بازی ذخیره نمی\u200Cشود. "
      "آن برنامه را ببندید تا دوباره ذخیره شود.",
      KeptTillItSaves, true},
 };

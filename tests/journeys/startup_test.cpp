@@ -183,7 +183,7 @@ TEST(Startup, AStoreThatAnotherProgramHoldsIsToldAsTheCause)
     player.Launch();
     player.Until("fault.text");
     EXPECT_THAT(player.TextOf("fault.text").toStdString(),
-                HasSubstr("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه داشته است"));
+                HasSubstr("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه\u00A0داشته است"));
     EXPECT_EQ(player.Try("tap fault.ok 2000")["quit"], true);
 }
 

@@ -17,8 +17,9 @@ QString MessageOf(FolderFaultNotice::Cause cause, const QString& obstacle)
                "و بازی نمی\u200Cتواند پیشرفت شما را در آن ذخیره کند.";
     case Cause::InUse: return "بازی در پنجرهٔ دیگری باز است. در همان پنجره ادامه دهید.";
     case Cause::Held:
-        // Only that program letting go can help, as the saving notice says too.
-        return "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه داشته است. "
+        // Only that program letting go can help, as the saving notice says too. A no-break space holds «نگه داشته»
+        // on one line.
+        return "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه\u00A0داشته است. "
                "آن برنامه را ببندید و بازی را دوباره باز کنید.";
     case Cause::Obstructed: {
         // The store's log stands beside it under a name of its own, which is what must be moved; and it is
