@@ -39,13 +39,25 @@ protected:
         GameProfile::WriteCallback = [this](const QString& text, bool) { Uploads.append(Decrypt(text)); };
     }
 
+    /// Without the store's edition, which `Edition` gives.
     static QString Decrypt(const QString& text)
     {
-        return Security::DecryptData(GameProfile::ClientID(), text).value_or("unreadable");
+        const auto json = ParseJson(Security::DecryptData(GameProfile::ClientID(), text).value_or(""));
+        if (!json || !json->is_object())
+            return "unreadable";
+        Json entries = *json;
+        entries.erase("ProfileEdition");
+        return DumpJson(entries);
+    }
+    int Edition() const
+    {
+        const auto json = ParseJson(Security::DecryptData(GameProfile::ClientID(), ReadFile()).value_or(""));
+        return json ? json->value("ProfileEdition", 0) : -1;
     }
 
     QString Path() const { return Folder.filePath("database.bytes"); }
-    QString File() const { return Decrypt(Platform::ReadFile(Path()).value_or("")); }
+    QString ReadFile() const { return Platform::ReadFile(Path()).value_or(""); }
+    QString File() const { return Decrypt(ReadFile()); }
 
     void PutFile(const QString& key, const QString& json) const
     {
