@@ -39,13 +39,25 @@ protected:
         GameProfile::WriteCallback = [this](const QString& text, bool) { Uploads.append(Decrypt(text)); };
     }
 
+    /// Without the store's edition, which `Edition` gives.
     static QString Decrypt(const QString& text)
     {
-        return Security::DecryptData(GameProfile::ClientID(), text).value_or("unreadable");
+        const auto json = ParseJson(Security::DecryptData(GameProfile::ClientID(), text).value_or(""));
+        if (!json || !json->is_object())
+            return "unreadable";
+        Json entries = *json;
+        entries.erase("ProfileEdition");
+        return DumpJson(entries);
+    }
+    int Edition() const
+    {
+        const auto json = ParseJson(Security::DecryptData(GameProfile::ClientID(), ReadFile()).value_or(""));
+        return json ? json->value("ProfileEdition", 0) : -1;
     }
 
     QString Path() const { return Folder.filePath("database.bytes"); }
-    QString File() const { return Decrypt(Platform::ReadFile(Path()).value_or("")); }
+    QString ReadFile() const { return Platform::ReadFile(Path()).value_or(""); }
+    QString File() const { return Decrypt(ReadFile()); }
 
     void PutFile(const QString& key, const QString& json) const
     {
@@ -201,6 +213,62 @@ TEST_P(DamagedRowAtStart, NeitherPassesIntoTheProfileNorStaysWhereTheProfileIsSo
 }
 
 INSTANTIATE_TEST_SUITE_P(Profile, DamagedRowAtStart, testing::ValuesIn(DamagedRows),
+                         testing::PrintToStringParamName());
+
+/// A profile file beside a store whose last commits may not have landed, and which copy the start takes.
+struct Editions {
+    const char* Name;
+    /// The file's edition less the store's; none for a file of an older version.
+    std::optional<int> Ahead;
+    bool IsProfileTaken;
+};
+
+void PrintTo(const Editions& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+const Editions EditionRows[]{
+    {"ProfileNewer", 1, true},
+    {"Equal", 0, false},
+    {"StoreNewer", -1, false},
+    {"ProfileOfNoEdition", std::nullopt, false},
+};
+
+class EditionsAtStart : public Profile, public testing::WithParamInterface<Editions> {};
+
+TEST_P(EditionsAtStart, TakeTheNewerCopyWhole)
+{
+    const Editions& row = GetParam();
+    const QString id = GameProfile::ClientID();
+    Prefs::Set("ProfileReload", QString("Active"));
+    Prefs::Set("ProfileKeys", QString(R"(["Coins","Rings","Gone"])"));
+    Prefs::Set("Coins", 20);
+    Prefs::Set("Rings", 4);
+    Prefs::Set("Gone", 1);
+    ASSERT_TRUE(Prefs::Commit());
+    const int stored = Prefs::StoredEdition();
+    ASSERT_GT(stored, 0);
+    const QString edition = row.Ahead ? QString(R"(,"ProfileEdition":%1)").arg(stored + *row.Ahead) : QString();
+    // The profile's damaged value gives way to the store's sound one even where the profile is taken.
+    PutFile(id, R"({"Coins":70,"Rings":"abc","Kept":2)" + edition + "}");
+
+    GameProfile::MendStore();
+    Load();
+    Wait(3s);
+    EXPECT_EQ(Prefs::Get("Coins"), Prefs::Value(row.IsProfileTaken ? 70 : 20));
+    EXPECT_EQ(Prefs::Get("Rings"), Prefs::Value(4));
+    EXPECT_EQ(Prefs::HasKey("Gone"), !row.IsProfileTaken);
+    EXPECT_EQ(Prefs::HasKey("Kept"), row.IsProfileTaken);
+    EXPECT_EQ(File(), row.IsProfileTaken ? R"({"Coins":70,"Rings":4,"Kept":2})"
+                                         : R"({"Coins":20,"Rings":4,"Kept":2,"Gone":1})");
+    // The next commit is newer than either copy was, and the file follows the store.
+    EXPECT_TRUE(Prefs::Commit());
+    EXPECT_GT(Prefs::StoredEdition(), stored + row.Ahead.value_or(0));
+    EXPECT_EQ(Edition(), Prefs::StoredEdition());
+}
+
+INSTANTIATE_TEST_SUITE_P(Profile, EditionsAtStart, testing::ValuesIn(EditionRows),
                          testing::PrintToStringParamName());
 
 TEST_F(Profile, HasARuleForEveryKeyThatANewProfileTakesOver)

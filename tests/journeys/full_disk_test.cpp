@@ -259,12 +259,11 @@ INSTANTIATE_TEST_SUITE_P(EachEnding, GiftOnAFullDisk, testing::Bool(),
                          [](const auto& info) { return info.param ? "RoomMadeInTheRun" : "QuitWhileFull"; });
 
 /// Holds the player's store in one write transaction, as another program might, until the result is dropped.
-auto HoldTheStore(const Player& player)
+auto HoldTheStore(const Player& player, const char* begin = "BEGIN EXCLUSIVE")
 {
     sqlite3* other = nullptr;
     sqlite3_open(qUtf8Printable(player.DataFolder() + "/prefs.sqlite"), &other);
-    EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(other);
+    EXPECT_EQ(sqlite3_exec(other, begin, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
     return qScopeGuard([other] { sqlite3_close(other); });
 }
 
@@ -386,16 +385,19 @@ TEST_P(RefusedStore, SaysWhyItCannotSaveAndWhereAPurchaseWaits)
     fault.reset();
     if (cause.IsMendedInTheRun) {
         player.Until("reward.window");
+        player.Tap("reward.verify");
+        player.Wait(2s);
     } else {
+        // The goods are in the profile, which is newer than the store that refused them, and the restore only takes
+        // the purchase back from the store.
         player.Quit();
         player.Restart();
         player.Launch();
         wanderer.ReachMenu();
+        EXPECT_EQ(player.Get("H_Letter"), 4);
         EXPECT_TRUE(wanderer.Follow(RestorePurchases));
-        player.UntilText(Succeeded);
+        wanderer.ReachMenu();
     }
-    player.Tap("reward.verify");
-    player.Wait(2s);
     EXPECT_EQ(player.Get("H_Letter"), 4);
     EXPECT_EQ(Platform::ReadFile(player.DataFolder() + "/simulated-store.json"), "[]");
 }
@@ -404,5 +406,113 @@ INSTANTIATE_TEST_SUITE_P(EachCause, RefusedStore, testing::ValuesIn(Causes), [](
     QString name = info.param.Name;
     return name.remove(' ').remove('-').toStdString();
 });
+
+enum class Good { Purchase, Gift, Win };
+enum class Ending { QuitWhileHeld, KillWhileHeld, ReadOnlyStart };
+
+/// What the player holds, and what a purchase, a gift code or a won level adds to.
+constexpr std::array Holdings{"Coins", "Rings", "H_Letter", "H_Erase", "H_Blast", "LevelData", "GrantedPurchases"};
+
+/// Closes the windows that open one after another, until one says this text.
+void CloseWindowsUntil(Player& player, const QString& text)
+{
+    for (int window = 0; window < 4 && !player.SeesText(text); ++window) {
+        player.Tap("dialog.verify");
+        player.Wait(1s);
+    }
+    EXPECT_TRUE(player.SeesText(text)) << text.toStdString();
+}
+
+class StoreThatMissesTheLastWrites : public SmallDisk,
+                                     public testing::WithParamInterface<std::tuple<Good, Ending>> {};
+
+TEST_P(StoreThatMissesTheLastWrites, HoldsEachGoodOnceAtTheNextStart)
+{
+    const auto [good, ending] = GetParam();
+    Player& player = ThePlayer();
+    Wanderer wanderer(player);
+    PutAtLevel(player, 6);
+    player.Set("Coins", 1321);
+
+    std::shared_ptr<void> fault;
+    const auto hold = [&fault](auto guard) { fault = std::make_shared<decltype(guard)>(std::move(guard)); };
+    if (ending == Ending::ReadOnlyStart) {
+        player.Quit();
+        hold(MakeTheStoreReadOnly(player));
+        player.Restart();
+    }
+    player.Launch();
+    wanderer.ReachMenu();
+    if (good == Good::Purchase) {
+        EXPECT_TRUE(wanderer.Follow({"menu.shop", "wait 1500"}));
+        if (!fault)
+            hold(HoldTheStore(player, "BEGIN IMMEDIATE"));
+        EXPECT_TRUE(wanderer.Follow({"shop.buy.1", "sheet.pay"}));
+        if (ending != Ending::ReadOnlyStart)
+            CloseWindowsUntil(player, KeptTillItSaves);
+    } else if (good == Good::Gift) {
+        // Taken while the code is on its way, once the game has found room for the grant.
+        player.World("fault", {{"path", "gifts.php"}, {"mode", "hang"}});
+        EXPECT_TRUE(wanderer.Follow({"menu.gift", "dialog.input", "input dialog.input NOWRUZ", "dialog.verify"}));
+        player.Wait(500ms);
+        if (!fault)
+            hold(HoldTheStore(player, "BEGIN IMMEDIATE"));
+        player.World("fault", nullptr);
+        player.Wait(2s);
+    } else {
+        EXPECT_TRUE(wanderer.Follow({"menu.play", "level.play", "open board"}));
+        if (!fault)
+            hold(HoldTheStore(player, "BEGIN IMMEDIATE"));
+        // Saving stops in the level, and its notice covers the keys once.
+        for (int window = 0; window < 3 && player.Try("solve")["ok"] != true; ++window) {
+            player.Tap("dialog.verify");
+            player.UntilGone("dialog.window");
+        }
+    }
+    player.Wait(3s);
+    wanderer.ReachMenu();
+    player.Wait(3s);
+    std::map<QString, Json> held;
+    for (const char* key : Holdings)
+        held[key] = player.Get(key);
+    // A read-only store sends no gift code, which is left for later.
+    if (good == Good::Win)
+        EXPECT_NE(held["LevelData"], Json(CampaignRecord(6)));
+    else if (good == Good::Purchase || ending != Ending::ReadOnlyStart)
+        EXPECT_GT(held["Coins"].get<int>(), 1321);
+
+    if (ending == Ending::KillWhileHeld)
+        player.Kill();
+    else
+        player.Quit();
+    fault.reset();
+    player.Restart();
+    player.Launch();
+    wanderer.ReachMenu();
+    for (const char* key : Holdings)
+        EXPECT_EQ(player.Get(key), held[key]) << key;
+    if (good == Good::Purchase) {
+        // The store still owns what was paid: the restore takes it back, and gives nothing a second time.
+        EXPECT_TRUE(wanderer.Follow(RestorePurchases));
+        wanderer.ReachMenu();
+        for (const char* key : Holdings)
+            EXPECT_EQ(player.Get(key), held[key]) << key << " after the restore";
+        EXPECT_EQ(Platform::ReadFile(player.DataFolder() + "/simulated-store.json"), "[]");
+    }
+}
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<Good, Ending>>& info)
+{
+    constexpr std::array goods{"Purchase", "Gift", "Win"};
+    constexpr std::array endings{"QuitWhileHeld", "KillWhileHeld", "ReadOnlyStart"};
+    const auto [good, ending] = info.param;
+    return std::string(goods.at(static_cast<size_t>(good))) + endings.at(static_cast<size_t>(ending));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachGoodAndEnding, StoreThatMissesTheLastWrites,
+                         testing::Combine(testing::Values(Good::Purchase, Good::Gift, Good::Win),
+                                          testing::Values(Ending::QuitWhileHeld, Ending::KillWhileHeld,
+                                                          Ending::ReadOnlyStart)),
+                         NameOf);
 
 } // namespace

@@ -484,4 +484,44 @@ TEST_F(Store, WritesHeldUpByAnotherProgramWaitAtMostOnceAndLandWhenItLetsGo)
     }
 }
 
+TEST_F(Store, CountsAnEditionForEachCommitThatLandsAndKeepsItWithTheRows)
+{
+    StoreOfShape(
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO prefs VALUES ('old', 1)");
+    Prefs::Open(File);
+    EXPECT_EQ(Prefs::Edition(), 0) << "a store of an older version";
+    Prefs::Set("a", 1);
+    Prefs::Set("b", 1);
+    EXPECT_EQ(Prefs::Edition(), 1);
+    EXPECT_EQ(Prefs::StoredEdition(), 0);
+    EXPECT_TRUE(Prefs::Commit());
+    EXPECT_TRUE(Prefs::Commit());
+    Prefs::DeleteKey("absent");
+    EXPECT_EQ(Prefs::StoredEdition(), 1);
+
+    // Held up, the changes stay of one edition, and a quit leaves the file at the last that landed.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(qUtf8Printable(File), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const char* key : {"c", "d"}) {
+        Prefs::Set(key, 1);
+        EXPECT_FALSE(Prefs::Commit());
+        EXPECT_EQ(Prefs::Edition(), 2);
+    }
+    Prefs::Close();
+    sqlite3_close(other);
+    Prefs::Open(File);
+    EXPECT_EQ(Prefs::Edition(), 1);
+    EXPECT_FALSE(Prefs::HasKey("c"));
+
+    // Made newer than another copy, the store commits that edition even with no row changed.
+    Prefs::Supersede(5);
+    EXPECT_EQ(Prefs::Edition(), 6);
+    EXPECT_TRUE(Prefs::Commit());
+    Prefs::Close();
+    Prefs::Open(File);
+    EXPECT_EQ(Prefs::StoredEdition(), 6);
+    EXPECT_EQ(Prefs::GetInt("b"), 1);
+}
+
 } // namespace

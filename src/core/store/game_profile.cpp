@@ -35,14 +35,16 @@ std::optional<Prefs::Value> ReadAs(Type type, const QString& text)
     return isRead ? std::optional(value) : std::nullopt;
 }
 
-/// The stored id; after the store was lost, the copy's; else a new one. The copy follows the id.
+/// The stored id; where the store lacks it, the copy's; else a new one. The copy follows the id.
 QString FindClientId()
 {
-    const bool isStoreLost = IsStoreLost();
+    // Before the copy is written.
+    IsStoreLost();
     QString id = Prefs::GetString(ClientIdKey);
     const QString copyPath = Security::GetDevicePath(ClientIdCopy);
     const QString copy = QString::fromLatin1(Platform::ReadFile(copyPath).value_or(QByteArray()));
-    if (id.size() < ClientIdLength && isStoreLost)
+    // A start that could not commit, such as one without the right to write, made the copy and the profile's key.
+    if (id.size() < ClientIdLength)
         id = copy;
     if (id.size() < ClientIdLength)
         id = Utility::RandomMD5();
@@ -100,6 +102,10 @@ void Guard(const QString& key, std::function<bool(const Prefs::Value&)> isSound)
 void MendStore()
 {
     const auto file = GameStore::ProfileStore ? ProfileKeeper::ReadFileNow() : std::nullopt;
+    // Two copies of different moments are weighed as wholes, and only damage within the one taken is mended by
+    // rows. A lost store has taken the profile already.
+    if (file && !IsStoreLost() && ProfileKeeper::Instance().TakeIfNewer(*file))
+        return;
     std::set<QString> keys = KeyRules::Named();
     if (file) {
         for (const auto& [key, value] : file->Entries())

@@ -135,6 +135,8 @@ Task<> ProfileKeeper::Load(std::vector<ProfileKeystore::KeyType> defaultKeys)
             isFileWriteWanted_ = true;
         }
         Deploy();
+        // Until the file is written anew, its edition must not pass for newer than what the store now holds.
+        Prefs::Supersede(stored->Edition());
     } else {
         CatchUp();
     }
@@ -146,6 +148,26 @@ Task<> ProfileKeeper::Load(std::vector<ProfileKeystore::KeyType> defaultKeys)
 std::optional<ProfileMap> ProfileKeeper::ReadFileNow()
 {
     return ProfileFile().Read();
+}
+
+bool ProfileKeeper::TakeIfNewer(const ProfileMap& file)
+{
+    if (file.Edition() <= Prefs::StoredEdition())
+        return false;
+    Log::Error(QString("The profile, of edition %1, is newer than the store, of edition %2, and takes its place")
+                   .arg(file.Edition())
+                   .arg(Prefs::StoredEdition()));
+    const ProfileMap sound = WithoutDamage(file);
+    for (const QString& key : mirrored_.All()) {
+        if (!sound.Contains(key))
+            Prefs::DeleteKey(key);
+    }
+    for (const auto& [key, value] : sound.Entries()) {
+        Prefs::Set(key, value);
+        mirrored_.Add(key);
+    }
+    Prefs::Supersede(file.Edition());
+    return true;
 }
 
 Task<> ProfileKeeper::UntilLoaded()
@@ -169,8 +191,9 @@ Task<bool> ProfileKeeper::Restore(QString uploaderId, QString blob)
     pending_.clear();
     map_ = WithoutDamage(*restored);
     ++revision_;
-    fileWrite_ = WriteFile(false);
+    // Deployed first, so that the file is of the store's edition that holds the restore.
     Deploy();
+    fileWrite_ = WriteFile(false);
     co_await fileWrite_;
     co_return true;
 }
@@ -213,6 +236,7 @@ Task<std::optional<QString>> ProfileKeeper::EncryptedText()
     co_await UntilLoaded();
     ProfileMap map = map_;
     ApplyPending(map);
+    map.SetEdition(Prefs::Edition());
     co_return co_await RunWorker([map, id = GameProfile::ClientID()] { return map.Encrypt(id); });
 }
 
@@ -298,7 +322,10 @@ Task<> ProfileKeeper::WriteFile(bool announce)
     do {
         isFileWriteWanted_ = false;
         const quint64 revision = revision_;
-        const auto written = co_await RunWorker([file = ProfileFile(), map = map_] { return file.Write(map); });
+        // No change is pending, so the map holds every mirrored one of the store's edition in memory.
+        ProfileMap map = map_;
+        map.SetEdition(Prefs::Edition());
+        const auto written = co_await RunWorker([file = ProfileFile(), map] { return file.Write(map); });
         if (written.IsSaved)
             savedRevision_ = revision;
         if (std::exchange(announce, true) && written.Text && GameProfile::WriteCallback)
@@ -319,7 +346,10 @@ void ProfileKeeper::Close()
         auto stored = file.Read();
         if (!stored)
             return;
+        // Not caught up with the store, it keeps the file's edition.
         map_ = *std::move(stored);
+    } else {
+        map_.SetEdition(Prefs::Edition());
     }
     ApplyPending(map_);
     pending_.clear();

@@ -19,6 +19,10 @@ public:
     Task<> Load(std::vector<ProfileKeystore::KeyType> defaultKeys);
     /// What the file holds, read on this thread whether or not it is loaded.
     static std::optional<ProfileMap> ReadFileNow();
+    /// Where the file is of a later edition than the store, whose last commits then never landed, puts the file's
+    /// values in the store in place of its own, and lets the store's next commit be the newest. False, with nothing
+    /// changed, where the store is as new.
+    bool TakeIfNewer(const ProfileMap& file);
     Task<bool> Restore(QString uploaderId, QString blob);
     Task<std::optional<QString>> EncryptedText();
 

@@ -4,9 +4,13 @@
 #include "platform/device/log.h"
 
 #include <charconv>
+#include <limits>
 
 namespace Game::Store {
 namespace {
+
+/// No key of the store: the store keeps its own edition elsewhere.
+constexpr auto EditionMember = "ProfileEdition";
 
 /// By way of its shortest text, so that 0.1f is written as 0.1.
 double Widen(float value)
@@ -47,13 +51,22 @@ std::optional<ProfileMap> ProfileMap::Decrypt(const QString& clientId, const QSt
     if (!json || !json->is_object())
         return std::nullopt;
     ProfileMap map;
+    if (const auto edition = json->find(EditionMember); edition != json->end()) {
+        if (edition->is_number_unsigned() && edition->get<quint64>() <= std::numeric_limits<int>::max())
+            map.edition_ = edition->get<int>();
+        json->erase(edition);
+    }
     map.entries_ = *std::move(json);
     return map;
 }
 
 std::optional<QString> ProfileMap::Encrypt(const QString& clientId) const
 {
-    return Utility::Security::EncryptData(clientId, DumpJson(entries_));
+    if (edition_ == 0)
+        return Utility::Security::EncryptData(clientId, DumpJson(entries_));
+    Json text = entries_;
+    text[EditionMember] = edition_;
+    return Utility::Security::EncryptData(clientId, DumpJson(text));
 }
 
 void ProfileMap::Put(const QString& key, const std::optional<Value>& value)

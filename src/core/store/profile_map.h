@@ -14,6 +14,11 @@ public:
     static std::optional<ProfileMap> Decrypt(const QString& clientId, const QString& text);
     std::optional<QString> Encrypt(const QString& clientId) const;
 
+    /// The store's edition when the map was taken for the file, so that the newer of the two copies can be known; 0
+    /// for a file of an older version. Kept in the text, yet no entry.
+    int Edition() const { return edition_; }
+    void SetEdition(int edition) { edition_ = edition; }
+
     bool IsEmpty() const { return entries_.empty(); }
     bool Contains(const QString& key) const { return entries_.contains(key.toStdString()); }
     /// Nothing also for an integer too wide for the key-value store.
@@ -28,6 +33,7 @@ public:
 
 private:
     Json entries_ = Json::object();
+    int edition_ = 0;
 };
 
 } // namespace Game::Store

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 namespace Platform::Prefs {
 namespace {
@@ -18,6 +19,8 @@ namespace {
 std::optional<PrefsFile> storage;
 PrefsFile::Values values;
 std::set<QString> changedKeys;
+int edition = 0;
+int storedEdition = 0;
 bool lastCommitFailed = false;
 bool lastSyncFailed = false;
 bool hasTold = false;
@@ -35,6 +38,19 @@ T GetAs(const QString& key, const T& fallback)
     const auto entry = values.find(key);
     const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
     return value ? *value : fallback;
+}
+
+bool IsChangeDue()
+{
+    return !changedKeys.empty() || edition != storedEdition;
+}
+
+/// A change after the last commit that landed begins the next edition; while a commit is refused, the changes stay
+/// due and of the same edition.
+void BeginChange()
+{
+    if (edition == storedEdition && edition < std::numeric_limits<int>::max())
+        ++edition;
 }
 
 Refusal CauseOf(const std::runtime_error& failure)
@@ -123,6 +139,7 @@ void Open(const QString& file)
     for (int attempt = 1;; ++attempt) {
         try {
             values = storage.emplace(file).ReadAll();
+            edition = storedEdition = storage->Edition();
             // A store whose first commit the disk refused holds its tables and nothing else.
             wasMissing = wasMissing || values.empty();
             return;
@@ -132,6 +149,7 @@ void Open(const QString& file)
             SetAside(file);
             wasSetAside = true;
             values = storage.emplace(file).ReadAll();
+            edition = storedEdition = storage->Edition();
             return;
         } catch (const std::runtime_error& failure) {
             // Busy or failing to read is no damage: the file stays for the next start.
@@ -187,32 +205,54 @@ QString GetString(const QString& key, const QString& fallback)
     return GetAs(key, fallback);
 }
 
+int Edition()
+{
+    return edition;
+}
+
+int StoredEdition()
+{
+    return storedEdition;
+}
+
+void Supersede(int older)
+{
+    edition = std::max(edition, older < std::numeric_limits<int>::max() ? older + 1 : older);
+}
+
 void Set(const QString& key, Value value)
 {
+    BeginChange();
     values.insert_or_assign(key, std::move(value));
     changedKeys.insert(key);
 }
 
 void DeleteKey(const QString& key)
 {
-    if (values.erase(key) > 0)
-        changedKeys.insert(key);
+    if (!values.contains(key))
+        return;
+    BeginChange();
+    values.erase(key);
+    changedKeys.insert(key);
 }
 
 void DeleteAll()
 {
+    if (!values.empty())
+        BeginChange();
     for (const auto& [key, value] : std::exchange(values, {}))
         changedKeys.insert(key);
 }
 
 bool Commit()
 {
-    if (changedKeys.empty() || !storage)
-        return changedKeys.empty();
+    if (!IsChangeDue() || !storage)
+        return !IsChangeDue();
     try {
         storage->WaitForLocks(!isCommitHeld);
-        storage->Write(values, changedKeys);
+        storage->Write(values, changedKeys, edition);
         changedKeys.clear();
+        storedEdition = edition;
         isCommitHeld = false;
         lastCommitFailed = false;
         // Saving works again, so the next time it stops is news.

@@ -46,6 +46,15 @@ int GetInt(const QString& key, int fallback = 0);
 float GetFloat(const QString& key, float fallback = 0);
 QString GetString(const QString& key, const QString& fallback = {});
 
+/// Counts the commits, so that a copy of the store can tell which of the two is newer. The values in memory are of
+/// this edition, which climbs by one at the first change after the last commit that landed (or after `Open`); every
+/// commit stores it with its rows. 0 for a store of a version without editions.
+int Edition();
+/// The edition that the file holds: the one found at `Open`, or that of the last commit that landed.
+int StoredEdition();
+/// Makes the values in memory newer than `edition`, so that the next commit stores a later one than it.
+void Supersede(int edition);
+
 void Set(const QString& key, Value value);
 void DeleteKey(const QString& key);
 void DeleteAll();

@@ -225,7 +225,14 @@ PrefsFile::Values PrefsFile::ReadAll()
     return values;
 }
 
-void PrefsFile::Write(const Values& values, const std::set<QString>& keys)
+int PrefsFile::Edition()
+{
+    const Statement edition = Prepare("PRAGMA user_version");
+    Check(sqlite3_step(edition.get()));
+    return sqlite3_column_int(edition.get(), 0);
+}
+
+void PrefsFile::Write(const Values& values, const std::set<QString>& keys, int edition)
 {
     const Statement put = Prepare("REPLACE INTO prefs (key, value) VALUES (?, ?)");
     const Statement drop = Prepare("DELETE FROM prefs WHERE key = ?");
@@ -241,6 +248,8 @@ void PrefsFile::Write(const Values& values, const std::set<QString>& keys)
         Check(sqlite3_step(statement));
         sqlite3_reset(statement);
     }
+    // A field of the header, which commits with the rows.
+    Execute(("PRAGMA user_version = " + std::to_string(edition)).c_str());
     RefuseIfFaulted();
     Execute("COMMIT");
     rollBack.dismiss();

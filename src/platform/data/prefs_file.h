@@ -32,8 +32,10 @@ public:
     explicit PrefsFile(const QString& file);
 
     Values ReadAll();
-    /// Stores these keys as `values` has them, or lacks them, in one transaction.
-    void Write(const Values& values, const std::set<QString>& keys);
+    /// The count of commits that `Write` stores in the file's header; 0 for a file of an older version.
+    int Edition();
+    /// Stores these keys as `values` has them, or lacks them, and the edition, in one transaction.
+    void Write(const Values& values, const std::set<QString>& keys, int edition);
     /// Waits until the disk itself holds every write so far.
     void Sync();
     /// Whether a write waits a moment for another program to let go of the file, or is refused at once.

@@ -6,6 +6,8 @@ namespace {
 constexpr int Level = 12;
 /// Only the purchase gives erasers: p_2 gives three.
 constexpr int PurchasedErasers = 3;
+/// Only the gift code gives rings: YALDA gives twenty.
+constexpr int GiftedRings = 20;
 const QString Succeeded = "خرید با موفقیت انجام شد";
 const QString RefusedSale = "The store could not write the sale down";
 
@@ -21,14 +23,22 @@ struct Outcome {
     /// The write count once the won level had been stored.
     int WinStored = 0;
     Json Won;
+    int Rings = 0;
     bool WasToldOfSuccess = false;
 };
+
+/// Whether the game sent the gift code, which the server then strikes off.
+bool IsCodeSpent(Player& player)
+{
+    return !player.Events().Mentioning("request", "gifts.php").empty();
+}
 
 /// Which fourth of the writes to fail, so that ctest can run the four side by side; and whether the disk stays
 /// full.
 class WriteFaults : public testing::TestWithParam<std::tuple<int, bool>> {
 protected:
-    /// A daily bonus, a purchase of p_2 and a level won, with the nth write refused, and all after it if `lasting`.
+    /// A daily bonus, a purchase of p_2, a level won and a gift code, with the nth write refused, and all after it
+    /// if `lasting`.
     static Outcome Play(Player& player, std::optional<int> nth, bool lasting = false)
     {
         Wanderer wanderer(player);
@@ -56,7 +66,11 @@ protected:
             run.Won = player.Get("LevelData");
         }
         wanderer.ReachMenu();
+        // Last, since a level may spend rings.
+        wanderer.Follow({"menu.gift", "dialog.input", "input dialog.input YALDA", "dialog.verify", "wait 1500"});
+        wanderer.ReachMenu();
         run.Writes = done();
+        run.Rings = player.Get("Rings").get<int>();
         player.Quit();
         return run;
     }
@@ -71,6 +85,7 @@ TEST_P(WriteFaults, ARefusedWriteCostsNoPurchaseTwiceAndNoSavedWin)
     }
     ASSERT_TRUE(whole.WasToldOfSuccess);
     ASSERT_GT(whole.WinStored, 0);
+    ASSERT_EQ(whole.Rings, GiftedRings);
 
     const auto [fourth, lasting] = GetParam();
     for (int nth = 1 + fourth; nth <= whole.Writes + 1; nth += 4) {
@@ -87,8 +102,14 @@ TEST_P(WriteFaults, ARefusedWriteCostsNoPurchaseTwiceAndNoSavedWin)
             EXPECT_EQ(erasers, PurchasedErasers * isCharged);
         if (nth > whole.WinStored)
             EXPECT_EQ(player.Get("LevelData"), whole.Won);
+
         player.Launch();
         Wanderer(player).ReachMenu();
+        // A code that the server has struck off is a gift held; one never sent may be entered again. A disk that
+        // refuses every write from just after the room was found for the grant keeps neither store nor profile.
+        EXPECT_THAT(player.Get("Rings"), testing::AnyOf(0, GiftedRings));
+        if (!lasting)
+            EXPECT_EQ(player.Get("Rings"), GiftedRings * IsCodeSpent(player));
         if (IsOwned(player))
             EXPECT_TRUE(Wanderer(player).Follow(RestorePurchases));
         Wanderer(player).ReachMenu();
