@@ -19,6 +19,9 @@
 #include "shop/piggy_bank/piggy_payment.h"
 #include "support/sandbox_test.h"
 
+#include <QScopeGuard>
+
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
@@ -397,6 +400,22 @@ TEST_F(Profile, FlushesOnPauseAndOnQuit)
     SaveGame("B", 2);
     Quit();
     EXPECT_EQ(File(), R"({"A":1,"B":2})");
+}
+
+TEST_F(Profile, WaitsForNoBatchWhileTheStoreRefusesItsCommits)
+{
+    Load();
+    Wait(1s);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(qUtf8Printable(Folder.filePath("prefs.sqlite")), &other), SQLITE_OK);
+    const auto letGo = qScopeGuard([other] { sqlite3_close(other); });
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    // A kill now would find the coins in neither copy, were the profile to wait for its batch.
+    SaveGame("Coins", 2321);
+    Wait(200ms);
+    Platform::FinishWorkers();
+    EXPECT_EQ(File(), R"({"Coins":2321})");
 }
 
 TEST_F(Profile, AQuitBeforeTheLoadAddsToTheFile)

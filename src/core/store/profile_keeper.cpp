@@ -103,6 +103,12 @@ ProfileKeeper::ProfileKeeper()
     const auto* app = Platform::AppEvents::Instance();
     connect(app, &Platform::AppEvents::Paused, this, &ProfileKeeper::Flush);
     connect(app, &Platform::AppEvents::Closing, this, &ProfileKeeper::Close);
+    // While the store refuses its commits the profile is the only copy of what is due, so it waits no longer for
+    // the batch: a kill meanwhile would lose it from both.
+    Prefs::OnCommitRefused([this] {
+        if (!pending_.empty())
+            Flush();
+    });
 }
 
 Task<> ProfileKeeper::Load(std::vector<ProfileKeystore::KeyType> defaultKeys)

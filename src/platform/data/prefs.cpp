@@ -26,6 +26,7 @@ bool lastSyncFailed = false;
 bool hasTold = false;
 Refusal lastRefusal = Refusal::Other;
 std::function<void(Refusal)> tellSavingStopped;
+std::function<void()> keepElsewhere;
 bool wasSetAside = false;
 bool wasMissing = false;
 // Once another program is found holding the store, the frames no longer wait for it: they try again at each frame.
@@ -265,6 +266,8 @@ bool Commit()
         isCommitHeld = lastRefusal == Refusal::InUse;
         if (tellSavingStopped && !std::exchange(hasTold, true))
             tellSavingStopped(lastRefusal);
+        if (keepElsewhere)
+            keepElsewhere();
     }
     return !lastCommitFailed;
 }
@@ -297,6 +300,11 @@ Refusal LastRefusal()
 void OnSavingStopped(std::function<void(Refusal)> tell)
 {
     tellSavingStopped = std::move(tell);
+}
+
+void OnCommitRefused(std::function<void()> keep)
+{
+    keepElsewhere = std::move(keep);
 }
 
 } // namespace Platform::Prefs

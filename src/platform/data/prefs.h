@@ -71,5 +71,7 @@ Refusal LastRefusal();
 /// Called at the first commit that the disk refuses after one that landed (or after the start), with the reason, so
 /// that the player learns that saving has stopped and what would mend it.
 void OnSavingStopped(std::function<void(Refusal)> tell);
+/// Called at every commit that the disk refuses, so that what is due can be kept in another copy meanwhile.
+void OnCommitRefused(std::function<void()> keep);
 
 } // namespace Platform::Prefs
