@@ -5,6 +5,7 @@
 #include "meta/wheel/spinners.h"
 #include "meta/wheel/wheel_disc.h"
 #include "meta/wheel/wheel_prizes.h"
+#include "platform/data/prefs.h"
 #include "platform/data/resources.h"
 #include "support/sandbox_test.h"
 
@@ -143,6 +144,22 @@ TEST(WinnerLadder, EveryThirdStageIsShortAndTheChestsRepeat)
     for (const auto& [stage, index] : {std::pair(4, 4), {5, 2}, {8, 1}})
         EXPECT_EQ(chests.GetIndex(stage), index);
     EXPECT_FALSE(WinnerStore::Parse(R"({"Elapsed":9000000000000000})"));
+}
+
+using WheelStore = SandboxTest;
+
+TEST_F(WheelStore, ARecordThatCannotBeReadRestsTheFreeWheelAndNoRecordStartsAfresh)
+{
+    EXPECT_FALSE(Spinners::Load().IsGloden(Now));
+    for (const char* stored :
+         {R"({"Number":"3","GlodDate":5,"Normals":"4","Golds":0})", R"({"GlodDate":"soon"})", "[]"}) {
+        Platform::Prefs::Set("Spinner", QString(stored));
+        const Spinners record = Spinners::Load();
+        EXPECT_TRUE(record.IsGloden(Now)) << stored;
+        EXPECT_EQ(record.FreeSpinsShown(false), 2) << stored;
+        EXPECT_EQ(Platform::Prefs::GetString("Spinner"), ToJson(record))
+            << stored << ": kept, so the rest stays put";
+    }
 }
 
 using RewardTables = SandboxTest;
