@@ -258,7 +258,7 @@ void WinALevel(Player& player)
     player.UntilScene("menu");
 }
 
-void PutOnLadder(Player& player, int level, const char* record)
+void PutOnLadder(Player& player, int level, const QString& record)
 {
     PutWithNothing(player, level);
     player.Set("WeeklyChallenge", "2025/03/08");
@@ -306,6 +306,20 @@ TEST(LadderJourney, ATimeOutInTheMenuCostsTheStagesLevelsOnlyOnce)
     const Json record = player.GetRecord("GameWinner");
     EXPECT_EQ(record["Elapsed"], 4);
     EXPECT_TRUE(record["Date"].get<QString>().startsWith("2025/03/03 15:50:"));
+}
+
+TEST(LadderJourney, AStageDeadlineFarAheadIsOverAtTheNextLevel)
+{
+    for (const char* far : {"2099/01/01 00:00:00", "9999/12/31 10:00:03"}) {
+        SCOPED_TRACE(far);
+        Player player;
+        PutOnLadder(player, 93, DumpJson({{"Date", far}, {"Elapsed", 6}, {"Reward", 0}}));
+        OpenMenu(player);
+        EnterLevel(player);
+        const Json record = player.GetRecord("GameWinner");
+        EXPECT_EQ(record["Elapsed"], 4);
+        EXPECT_TRUE(record["Date"].get<QString>().startsWith("2025/03/03 15:27:")) << record;
+    }
 }
 
 TEST(LadderJourney, TheSentenceCountsTheMinutesThatTheClockShows)
