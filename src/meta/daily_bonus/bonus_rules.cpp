@@ -30,8 +30,8 @@ BonusStore Read(const std::optional<QString>& stored, DateTime now)
     if (!record)
         return Claimed({.Start = HourText(now), .Day = 0}, now);
     const DateTime check = *DateTime::TryParse(record->Check);
-    if (Game::Utility::OwnMoment(check, now, LongestWait) != check)
-        record->Check = HourText(now);
+    if (const DateTime own = Game::Utility::OwnMoment(check, now, LongestWait); own != check)
+        record->Check = own.ToString();
     else if (IsFailed(record->Check, now))
         record->Day = 1;
     return *record;
