@@ -1,6 +1,7 @@
 #include "core/calendar/build_days.h"
 #include "core/store/store_gateway.h"
 #include "core/time/game_time.h"
+#include "core/time/stored_moment.h"
 #include "platform/data/prefs.h"
 #include "platform/device/device.h"
 #include "support/sandbox_test.h"
@@ -105,6 +106,34 @@ TEST_F(GameTime, GatesOpenOncePerDayOrWeek)
 
     Platform::Prefs::Set("UtilityNewDay", QString("damaged"));
     EXPECT_TRUE(IsANewDay());
+}
+
+TEST(Dates, AStoredMomentBeyondTheLongestWaitIsJustPassed)
+{
+    const DateTime now(2025, 3, 3, 14, 37, 10);
+    for (const auto& [stored, wait, isOwn] : {std::tuple(now + 24h, TimeSpan(24h), true),
+                                              {now + 24h + 1s, 24h, false},
+                                              {now - 24h, 1s, true},
+                                              {DateTime(9999, 12, 31, 23, 59, 59), 8h, false},
+                                              {DateTime(2099, 1, 1), 7 * 24h, false},
+                                              {now + 1s, 0s, false}}) {
+        const DateTime taken = OwnMoment(stored, now, wait);
+        EXPECT_EQ(taken, isOwn ? stored : now - TimeSpan(1)) << stored;
+    }
+}
+
+TEST_F(GameTime, AGateMarkedFurtherAheadThanItsSpanIsOpen)
+{
+    Platform::Prefs::Set("UtilityNewDay", QString("2025/03/05"));
+    EXPECT_FALSE(IsANewDay("UtilityNewDay", 2));
+    for (const char* far : {"9999/12/30", "2099/01/01"}) {
+        Platform::Prefs::Set("UtilityNewDay", QString(far));
+        EXPECT_TRUE(IsANewDay()) << far;
+        EXPECT_EQ(Platform::Prefs::GetString("UtilityNewDay"), "2025/03/04");
+        Platform::Prefs::Set("UtilityNewWeek", QString(far));
+        EXPECT_TRUE(IsANewWeek()) << far;
+        EXPECT_EQ(Platform::Prefs::GetString("UtilityNewWeek"), "2025/03/08");
+    }
 }
 
 TEST_F(GameTime, IgnoresAChangeOfTheSystemTime)

@@ -1,3 +1,4 @@
+#include "app/wiring/wiring.h"
 #include "core/hub/game_center.h"
 #include "core/security/security.h"
 #include "core/store/game_profile.h"
@@ -154,6 +155,10 @@ TEST_F(Profile, CatchesUpWithWhatAKillLeftInTheStore)
     EXPECT_EQ(Uploads, QStringList{File()});
 }
 
+/// As the game writes them: a claimed daily bonus, and a wheel that rests.
+constexpr auto Bonus = R"("{\"Start\":\"2025/03/03 14:00:00\",\"Check\":\"2025/03/04 14:37:10\",\"Day\":2}")";
+constexpr auto Wheel = R"("{\"Number\":3,\"GlodDate\":\"2025/03/03 22:37:10\",\"Normals\":3,\"Golds\":1}")";
+
 /// A row of the store damaged while the game was closed, beside the profile's copy of the key.
 struct DamagedRow {
     const char* Name;
@@ -186,12 +191,30 @@ const DamagedRow DamagedRows[]{
     {"DeletedBoard", "GameLevel", R"("{\"Level\":3}")", nullptr, nullptr},
     {"BoardAsANumber", "GameLevel", R"("{\"Level\":3}")", 3, R"({"Level":3})"},
     {"DeletedOfferCount", "GAME_OFFER_PAYS_Friday", "2", nullptr, nullptr},
+    // Records of the right members and the wrong types, each beside the sound copy that the game wrote.
+    {"BonusOfOtherTypes", "GameDailyBouns", Bonus, R"({"Start":1,"Check":5,"Day":"x"})", Json::parse(Bonus)},
+    {"BonusWithoutItsCheck", "GameDailyBouns", Bonus, R"({"Check":null,"Day":2})", Json::parse(Bonus)},
+    {"BonusAsAList", "GameDailyBouns", Bonus, "[]", Json::parse(Bonus)},
+    {"WheelOfOtherTypes", "Spinner", Wheel, R"({"Number":"3","GlodDate":5,"Normals":"4","Golds":0})",
+     Json::parse(Wheel)},
+    {"WheelRestingUntilNoDate", "Spinner", Wheel, R"({"GlodDate":"soon"})", Json::parse(Wheel)},
+    {"LadderOfOtherTypes", "GameWinner", R"("{\"Date\":\"\",\"Elapsed\":4,\"Reward\":0}")",
+     R"({"Date":"","Elapsed":"4","Reward":0})", R"({"Date":"","Elapsed":4,"Reward":0})"},
+    {"BankOfOtherTypes", "PiggyBank", R"("{\"Active\":true,\"CurrentCoins\":125}")",
+     R"({"Active":1,"CurrentCoins":"125"})", R"({"Active":true,"CurrentCoins":125})"},
+    {"HistoryWithTotalsInAList", "VerifyProducts", R"("{\"Number\":1,\"Price\":9900,\"Payments\":{}}")",
+     R"({"Number":1,"Price":9900,"Payments":[]})", R"({"Number":1,"Price":9900,"Payments":{}})"},
+    {"WordGuessOfOtherTypes", "DailyPasswordLevel7", R"("{\"Level\":3}")", R"({"Level":"3"})", R"({"Level":3})"},
+    {"FriendGamesOfOtherTypes", "DailyPasswordFriends", R"("{\"Completed\":2}")", R"({"Completed":true})",
+     R"({"Completed":2})"},
+    {"BoardOfOtherTypes", "DailyPassword7", R"("{\"Level\":3}")", R"({"Level":3,"Rows":{}})", R"({"Level":3})"},
 };
 
 class DamagedRowAtStart : public Profile, public testing::WithParamInterface<DamagedRow> {};
 
 TEST_P(DamagedRowAtStart, NeitherPassesIntoTheProfileNorStaysWhereTheProfileIsSound)
 {
+    Wiring::GuardRecords();
     const DamagedRow& row = GetParam();
     const QString key = row.Key;
     const QString kept = row.Kept ? QString(R"(,"%1":%2)").arg(key, row.Kept) : QString();
@@ -283,8 +306,7 @@ TEST_F(Profile, HasARuleForEveryKeyThatANewProfileTakesOver)
 /// Each value as the game's own writer makes it, with the extremes that it can reach.
 TEST_F(Profile, TakesAsSoundEveryValueThatTheGameWrites)
 {
-    LevelScript::Guard();
-    Game::Payment::GrantedPurchases::Guard();
+    Wiring::GuardRecords();
     Game::Payment::GrantedPurchases::Add("first purchase token");
     Game::Payment::GrantedPurchases::Add("second purchase token");
     LevelStore campaign("LevelData", {"6", "8"});
@@ -293,6 +315,8 @@ TEST_F(Profile, TakesAsSoundEveryValueThatTheGameWrites)
     campaign.Advance();
     const DateTime moment(2025, 3, 3, 15, 7, 10);
     const DateTime last = DateTime() + 10'000 * 366 * 24h;
+    Spinners resting;
+    resting.Count(Spinners::SpinnerType::Normal, true, moment);
     using NewGame::DailyGame::DailyGame::StarRecord;
     StarRecord stars = StarRecord::Parse({}, 31);
     stars.SetEntry(4, NewGame::DailyGame::DailyGame::DayEntry::Solved);
@@ -332,7 +356,15 @@ TEST_F(Profile, TakesAsSoundEveryValueThatTheGameWrites)
         {"GrantedPurchases", *Prefs::Get("GrantedPurchases")},
         {"Spinner", ToJson(Spinners())},
         {"GameWinner", ToJson(Game::MyGame::WinnerStore())},
-        {"GameDailyBouns", ToJson(BonusRules::BonusStore())},
+        {"GameDailyBouns", ToJson(BonusRules::Claimed({}, moment))},
+        {"GameDailyBouns", ToJson(BonusRules::Claimed({.Day = 30}, last))},
+        {"Spinner", ToJson(resting)},
+        {"Spinner", QString("{ }")},
+        {"PiggyBank",
+         ToJson(Game::Payment::PiggyPayment{
+             .Active = true, .CurrentCoins = 125, .Time = moment.ToString(), .Double = moment.ToString()})},
+        {"DailyPasswordFriends", ToJson(NewGame::DailyGame::Password::PasswordStore())},
+        {"GameLevel", ToJson(ContentStore{.Level = 3, .Rows = {{.Word = "--ا"}}})},
         {"PiggyBank", ToJson(Game::Payment::PiggyPayment())},
         {"VerifyProducts", ToJson(Game::Payment::VerifyProducts())},
         {"DailyPasswordLevel7", ToJson(NewGame::DailyGame::Password::PasswordStore())},

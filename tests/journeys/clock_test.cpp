@@ -12,7 +12,7 @@ try {
             player.World("fault", {{"path", "severtime.php"}, {"mode", "reply"}, {"body", time}});
     };
     setClock();
-    // Its piggy bank is due to begin, long ago or far ahead.
+    // Its daily bonus and piggy bank were stored by the device's clock, long ago or far ahead of the trusted one.
     StartAtMenu(player, 20);
     player.Do("advance");
     EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(21)));

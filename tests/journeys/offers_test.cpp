@@ -51,6 +51,27 @@ Json OnlineOffer(const QString& folder, const char* name, int id, const char* be
             {"Currency", {{"Coins", 10}}}};
 }
 
+/// No wait of the bank reaches so far ahead: only a clock far ahead could have stored them.
+TEST(PiggyBankJourney, AMomentFarAheadNeitherHoldsBackTheNextBankNorKeepsThisOneRunning)
+{
+    for (const char* far : {"2099/01/01 00:00:00", "9999/12/31 10:00:03"}) {
+        SCOPED_TRACE(far);
+        Player player;
+        PutAtLevel(player, 8);
+        player.Set("PiggyBank", DumpJson({{"BeginTime", far}}));
+        player.Launch();
+        player.Until("piggy.double");
+        SettleMenu(player);
+        EXPECT_EQ(player.GetRecord("PiggyBank")["Active"], true);
+
+        player.Restart();
+        player.Set("PiggyBank", DumpJson({{"Active", true}, {"CurrentCoins", 500}, {"Time", far}}));
+        player.Launch();
+        SettleMenu(player);
+        EXPECT_EQ(player.GetRecord("PiggyBank")["CurrentCoins"], 0) << "the old bank ended and a new one began";
+    }
+}
+
 TEST(PiggyBankJourney, FillingAndBuyingTheBank)
 {
     Player player;

@@ -102,6 +102,55 @@ TEST(DailyBonusJourney, ThePanelMarksTheDayThatTheClaimPays)
     EXPECT_EQ(TakeReward(player), 40);
 }
 
+TEST(DailyBonusJourney, ARecordOfTheWrongTypesGrantsNoSecondBonusAndTheProfilesCopyReturns)
+{
+    for (const char* damaged : {R"({"Start":1,"Check":5,"Day":"x"})", R"({"Check":null,"Day":2})", "[]"}) {
+        SCOPED_TRACE(damaged);
+        Player player({.Now = "2025-03-03T14:36:00"});
+        PutWithNothing(player, 12);
+        player.Set("GameDailyBouns", "");
+        player.Launch();
+        SettleMenu(player, "bonus.claim");
+        player.Tap("bonus.claim");
+        EXPECT_EQ(TakeReward(player), 20);
+        player.Wait(3s);
+        const Json claimed = player.Get("GameDailyBouns");
+        player.Restart("2025-03-03T16:40:00");
+        player.Set("GameDailyBouns", damaged);
+        OpenMenu(player);
+        EXPECT_EQ(CountEvents(player, "DAILY_BONUS_OPEN"), 1) << "only at the first start";
+        EXPECT_EQ(player.Get("Coins"), 20);
+        EXPECT_EQ(player.Get("GameDailyBouns"), claimed);
+    }
+}
+
+TEST(DailyBonusJourney, AClaimUnderAClockFarAheadLocksNoLaterBonusAway)
+{
+    const Json farAhead{{"UtcTime", "9999-12-30 10:00:03"}, {"LocalTime", "9999-12-30 10:00:03"}};
+    Player player({.Now = "2025-03-03T14:36:00"});
+    PutWithNothing(player, 12);
+    player.Set("GameDailyBouns", "");
+    player.World("fault", {{"path", "severtime.php"}, {"mode", "reply"}, {"body", farAhead}});
+    player.Launch();
+    SettleMenu(player, "bonus.claim");
+    player.Tap("bonus.claim");
+    EXPECT_EQ(TakeReward(player), 20);
+    const Json claimed = Json::parse(player.Get("GameDailyBouns").get<std::string>());
+    EXPECT_THAT(claimed["Check"].get<std::string>(), testing::StartsWith("9999/12/31 10:00:"));
+
+    player.Restart("2025-03-04T14:40:00");
+    player.Launch();
+    SettleMenu(player, "bonus.claim");
+    EXPECT_EQ(CountEvents(player, "DAILY_BONUS_OPEN_MAIN_DAY_2"), 1);
+    player.Tap("bonus.claim");
+    EXPECT_EQ(TakeReward(player), 30);
+    SettleMenu(player);
+    player.Tap("menu.bonus");
+    player.Until("toast.text");
+    // The next bonus is a day after this claim, not thousands of years on.
+    EXPECT_THAT(player.TextOf("toast.text").toStdString(), testing::StartsWith("23:59:"));
+}
+
 TEST(DailyBonusJourney, NeitherBonusNorWheelWithoutTheTrustedTime)
 {
     Player player;
@@ -209,7 +258,7 @@ void WinALevel(Player& player)
     player.UntilScene("menu");
 }
 
-void PutOnLadder(Player& player, int level, const char* record)
+void PutOnLadder(Player& player, int level, const QString& record)
 {
     PutWithNothing(player, level);
     player.Set("WeeklyChallenge", "2025/03/08");
@@ -259,6 +308,20 @@ TEST(LadderJourney, ATimeOutInTheMenuCostsTheStagesLevelsOnlyOnce)
     EXPECT_TRUE(record["Date"].get<QString>().startsWith("2025/03/03 15:50:"));
 }
 
+TEST(LadderJourney, AStageDeadlineFarAheadIsOverAtTheNextLevel)
+{
+    for (const char* far : {"2099/01/01 00:00:00", "9999/12/31 10:00:03"}) {
+        SCOPED_TRACE(far);
+        Player player;
+        PutOnLadder(player, 93, DumpJson({{"Date", far}, {"Elapsed", 6}, {"Reward", 0}}));
+        OpenMenu(player);
+        EnterLevel(player);
+        const Json record = player.GetRecord("GameWinner");
+        EXPECT_EQ(record["Elapsed"], 4);
+        EXPECT_TRUE(record["Date"].get<QString>().startsWith("2025/03/03 15:27:")) << record;
+    }
+}
+
 TEST(LadderJourney, TheSentenceCountsTheMinutesThatTheClockShows)
 {
     Player player;
@@ -291,6 +354,8 @@ TEST(RewardsJourney, AWrongDeviceClockChangesNeitherLadderNorVideos)
         SCOPED_TRACE(deviceTime);
         Player player({.Now = deviceTime});
         PutOnLadder(player, 91, WaitingChest);
+        // Claimed today by the trusted clock, which alone opens the bonus.
+        player.Set("GameDailyBouns", R"({"Start":"2025/03/03 14:00:00","Check":"2025/03/04 14:37:10","Day":2})");
         player.Set("NewVideoDays", "2025/03/04");
         player.Set("VideoAdsCoinsDaily", 3);
         player.Set("VideoCoinsFree", "2025/03/03 16:00:00");

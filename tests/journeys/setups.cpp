@@ -1,5 +1,6 @@
 #include "journeys/setups.h"
 
+#include "core/time/date_time.h"
 #include "platform/data/files.h"
 
 namespace {
@@ -41,11 +42,14 @@ void PutAtLevel(Player& player, int level)
     player.Set("Turorial", 999);
     player.Set("Rating", -50);
 
-    // No daily bonus, piggy bank or banner for many years, and the server's offers have had their popups.
-    const QString never = "2099/01/01 00:00:00";
-    player.Set("GameDailyBouns", DumpJson({{"Check", never}}));
-    player.Set("PiggyBank", DumpJson({{"BeginTime", never}}));
-    player.Set("GameBannerTimer", never);
+    // Today's bonus claimed and an empty bank running, as the game itself stores them; no banner for many years;
+    // and the server's offers have had their popups. A moment further ahead than the game sets one would be due at
+    // once.
+    const DateTime now(QDateTime::fromString(player.StartedAt(), Qt::ISODateWithMs));
+    player.Set("GameDailyBouns",
+               DumpJson({{"Start", now.ToString()}, {"Check", now.AddDays(1).ToString()}, {"Day", 2}}));
+    player.Set("PiggyBank", DumpJson({{"Active", true}, {"CurrentCoins", 0}, {"Time", now.AddDays(3).ToString()}}));
+    player.Set("GameBannerTimer", QString("2099/01/01 00:00:00"));
     for (const char* offer : {"Online1", "Online2", "Online3"})
         player.Set(QString("GAME_OFFER_") + offer, 1);
 

@@ -5,6 +5,7 @@
 #include "meta/wheel/spinners.h"
 #include "meta/wheel/wheel_disc.h"
 #include "meta/wheel/wheel_prizes.h"
+#include "platform/data/prefs.h"
 #include "platform/data/resources.h"
 #include "support/sandbox_test.h"
 
@@ -29,12 +30,41 @@ TEST(BonusRules, IsDueADayAfterTheClaimAndTheStreakEndsAtMidnight)
     }
 }
 
-TEST(BonusRules, AnUnusableRecordIsANewOne)
+TEST(BonusRules, NoRecordIsDueAndAnUnreadableOneIsClaimedNow)
 {
-    for (const char* stored : {"", "[1]", R"({"Check":"soon","Day":9})", R"({"Day":"x"})"}) {
-        EXPECT_EQ(ToJson(BonusRules::Read(stored, Now)),
-                  R"({"Start":"2025/03/03 14:00:00","Check":"2025/03/03 14:00:00","Day":1})");
+    EXPECT_EQ(ToJson(BonusRules::Read(std::nullopt, Now)),
+              R"({"Start":"2025/03/03 14:00:00","Check":"2025/03/03 14:00:00","Day":1})");
+    // Members of other types than the game writes, a moment missing or unreadable, no object at all.
+    for (const char* stored : {"", "[]", "[1]", "7", R"({"Check":"soon","Day":9})", R"({"Day":"x"})",
+                               R"({"Start":1,"Check":5,"Day":"x"})", R"({"Check":null,"Day":2})",
+                               R"({"Start":1,"Check":"2025/03/03 10:00:00","Day":2})",
+                               R"({"Start":"2025/03/01 14:00:00","Check":"2025/03/03 10:00:00","Day":"2"})"}) {
+        EXPECT_FALSE(BonusRules::Parse(stored)) << stored;
+        const BonusRules::BonusStore record = BonusRules::Read(QString(stored), Now);
+        EXPECT_EQ(ToJson(record), R"({"Start":"2025/03/03 14:00:00","Check":"2025/03/04 14:37:10","Day":1})")
+            << stored;
+        EXPECT_FALSE(BonusRules::IsTime(record.Check, Now.AddHours(2))) << stored;
     }
+    EXPECT_TRUE(BonusRules::Parse(R"({"Check":"2025/03/03 10:00:00","Day":2})"));
+}
+
+/// The furthest ahead that each record's owner stores a moment, and moments beyond it that a clock far ahead wrote.
+TEST(TimedRecords, AMomentBeyondTheLongestWaitIsDue)
+{
+    for (const DateTime far :
+         {DateTime(9999, 12, 31, 10, 0, 3), DateTime(2099, 1, 1), Now.AddDays(1).AddSeconds(1)}) {
+        const QString bonus = ToJson(BonusRules::Claimed({.Day = 4}, far.AddDays(-1)));
+        EXPECT_TRUE(BonusRules::IsTime(BonusRules::Read(bonus, Now).Check, Now)) << far;
+        EXPECT_EQ(BonusRules::Read(bonus, Now).Day, 5) << far;
+
+        const Spinners wheel{.GlodDate = far.ToString(), .Normals = 3};
+        EXPECT_FALSE(wheel.IsGloden(Now)) << far;
+        EXPECT_LT(wheel.RestEnd(Now), Now) << far;
+    }
+    const QString claimedNow = ToJson(BonusRules::Claimed({.Day = 4}, Now));
+    EXPECT_FALSE(BonusRules::IsTime(BonusRules::Read(claimedNow, Now).Check, Now.AddHours(23)));
+    const Spinners resting{.GlodDate = (Now + Spinners::GOLDEN_TIME).ToString(), .Normals = 3};
+    EXPECT_TRUE(resting.IsGloden(Now));
 }
 
 TEST(BonusRules, TheTableRepeatsAndItsSecondWeekHasEightDays)
@@ -114,6 +144,22 @@ TEST(WinnerLadder, EveryThirdStageIsShortAndTheChestsRepeat)
     for (const auto& [stage, index] : {std::pair(4, 4), {5, 2}, {8, 1}})
         EXPECT_EQ(chests.GetIndex(stage), index);
     EXPECT_FALSE(WinnerStore::Parse(R"({"Elapsed":9000000000000000})"));
+}
+
+using WheelStore = SandboxTest;
+
+TEST_F(WheelStore, ARecordThatCannotBeReadRestsTheFreeWheelAndNoRecordStartsAfresh)
+{
+    EXPECT_FALSE(Spinners::Load().IsGloden(Now));
+    for (const char* stored :
+         {R"({"Number":"3","GlodDate":5,"Normals":"4","Golds":0})", R"({"GlodDate":"soon"})", "[]"}) {
+        Platform::Prefs::Set("Spinner", QString(stored));
+        const Spinners record = Spinners::Load();
+        EXPECT_TRUE(record.IsGloden(Now)) << stored;
+        EXPECT_EQ(record.FreeSpinsShown(false), 2) << stored;
+        EXPECT_EQ(Platform::Prefs::GetString("Spinner"), ToJson(record))
+            << stored << ": kept, so the rest stays put";
+    }
 }
 
 using RewardTables = SandboxTest;

@@ -1,3 +1,4 @@
+#include "core/time/game_time.h"
 #include "platform/data/prefs.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_analytics.h"
@@ -161,14 +162,21 @@ TEST_F(AdsTest, AVideoIsRefusedOfflineOverItsLimitAndWithNothingLoaded)
     EXPECT_THAT(Toasts, SizeIs(3));
 }
 
-TEST_F(AdsTest, AWaitStoredAtTheEndOfTheCalendarReadsAsTheLongestAndRefusesAVideo)
+/// A clock far ahead wrote them: no pause of the limit reaches so far.
+TEST_F(AdsTest, AWaitStoredBeyondItsLongestPauseIsOverAndAllowsAVideo)
 {
-    const VideoLimit limit{.Active = true, .NumberOfVideoPlaysPerDay = 3, .PauseTimeBetweenAd = 30};
-    for (const char* key : {"LongPauseBetweenAds1", "PauseTimeBetweenAd1"})
-        Prefs::Set(key, "9999/12/31 23:59:59");
-    EXPECT_EQ(limit.GetLongTimer(), std::numeric_limits<int>::max());
-    EXPECT_EQ(limit.GetTimer(), std::numeric_limits<int>::max());
-    EXPECT_FALSE(limit.Status());
+    const VideoLimit limit{
+        .Active = true, .NumberOfVideoPlaysPerDay = 3, .LongPauseBetweenAds = 600, .PauseTimeBetweenAd = 30};
+    for (const char* far : {"9999/12/31 23:59:59", "2099/01/01 00:00:00"}) {
+        Prefs::Set("NumberOfVideoPlaysPerDay1", 3);
+        for (const char* key : {"LongPauseBetweenAds1", "PauseTimeBetweenAd1", "VideoPlaysPerDayDate1"})
+            Prefs::Set(key, QString(far));
+        EXPECT_EQ(limit.GetLongTimer(), 0) << far;
+        EXPECT_EQ(limit.GetTimer(), 0) << far;
+        EXPECT_TRUE(limit.Status()) << far << ": the day's window is new, and its count with it";
+    }
+    Prefs::Set("PauseTimeBetweenAd1", (Game::Utility::TryTimeNow() + 30s).ToString());
+    EXPECT_EQ(limit.GetTimer(), 30);
 }
 
 TEST_F(AdsTest, TheSecondNetworkIsPreparedWithItsOwnPlacementsOnlyWhenInUse)

@@ -62,6 +62,8 @@ public:
 
     QString DataFolder() const { return folder_.path(); }
     QString ServerFolder() const { return options_.ServerFolder; }
+    /// The device's clock at the last start.
+    QString StartedAt() const { return options_.Now; }
 
 private:
     void Start();

@@ -4,9 +4,14 @@
 #include "core/hub/game_startup.h"
 #include "core/server/server_time.h"
 #include "daily/calendar/live_calendar_port.h"
+#include "daily/word_guess/daily_password_manager.h"
+#include "daily/word_guess/friends/friends_manager.h"
 #include "daily/word_guess/live_word_guess_port.h"
+#include "meta/daily_bonus/game_daily_bonus.h"
+#include "meta/ladder/game_winner.h"
 #include "meta/ladder/winner_ladder_port.h"
 #include "meta/launch/launch_ports.h"
+#include "meta/wheel/spinners.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_analytics.h"
 #include "platform/desktop/desktop_billing.h"
@@ -18,18 +23,36 @@
 #include "platform/device/port.h"
 #include "play/board/live_board_port.h"
 #include "play/campaign/level_script.h"
+#include "play/store/game_store.h"
 #include "play/victory/live_victory_port.h"
 #include "shop/ads/live_ads_port.h"
 #include "shop/catalogue/sku_loader.h"
 #include "shop/offers/live_offers_port.h"
 #include "shop/payment/granted_purchases.h"
+#include "shop/payment/purchase_history.h"
 #include "shop/payment/shop_ports.h"
 #include "shop/piggy_bank/live_piggy_bank_port.h"
+#include "shop/piggy_bank/piggy_bank.h"
 #include "ui/dialog/saving_notice.h"
 #include "ui/localization/font_assets.h"
 #include "ui/shell/shell_ports.h"
 
 namespace Wiring {
+
+void GuardRecords()
+{
+    LevelScript::Guard();
+    Game::Payment::GrantedPurchases::Guard();
+    // The records kept as JSON.
+    GameStore::Guard();
+    GameDailyBonus::Guard();
+    Spinners::Guard();
+    Game::MyGame::GameWinner::Guard();
+    Game::Payment::PiggyBank::Guard();
+    Game::Payment::PurchaseHistory::Guard();
+    NewGame::DailyGame::Password::DailyPasswordManager::Guard();
+    NewGame::DailyGame::Password::FriendsManager::Guard();
+}
 
 void InstallPorts()
 {
@@ -46,8 +69,7 @@ void InstallPorts()
 
     // What the store asks, when the disk stops taking its writes, and to tell a damaged record.
     Game::UI::SavingNotice::Install();
-    LevelScript::Guard();
-    Game::Payment::GrantedPurchases::Guard();
+    GuardRecords();
 
     // What the core asks of the layers above it.
     Port<MenuPort>::Install<LaunchPorts::Menu>();

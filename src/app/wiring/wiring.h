@@ -2,7 +2,9 @@
 
 namespace Wiring {
 
-/// Gives every port its implementation.
+/// Adds each owner's own form of its record to the store's rules, so that a damaged one is told at the start.
+void GuardRecords();
+/// Gives every port its implementation, and guards the records.
 void InstallPorts();
 
 /// What runs once, before the first scene.

@@ -6,6 +6,7 @@
 #include "core/server/server_events.h"
 #include "core/store/store_gateway.h"
 #include "core/time/game_time.h"
+#include "core/time/stored_moment.h"
 #include "core/utility/saturating.h"
 #include "core/utility/versions.h"
 #include "platform/device/device.h"
@@ -16,6 +17,8 @@ using namespace Platform;
 namespace {
 
 constexpr auto VideoLimitKey = "GameVideoAdsLimit";
+/// A premium player's pause between videos, the longest that is stored.
+constexpr std::chrono::seconds LongestPause{10800};
 
 bool IsPremium()
 {
@@ -32,7 +35,9 @@ const ServerEventBox& ServerEvents::EventAccess() const
 
 DateTime ServerEvents::GetVideoDateLimit()
 {
-    return Utility::DateParse(Store::GameStore::ReadValue(VideoLimitKey, (Utility::TimeNow() - 3s).ToString()));
+    const DateTime now = Utility::TimeNow();
+    return Utility::OwnMoment(Utility::DateParse(Store::GameStore::ReadValue(VideoLimitKey, (now - 3s).ToString())),
+                              now, LongestPause);
 }
 
 bool ServerEvents::GetVideoLimitAccessForPremium()
@@ -43,7 +48,7 @@ bool ServerEvents::GetVideoLimitAccessForPremium()
 
 void ServerEvents::SetVideoLimitAccessForPremium()
 {
-    const std::chrono::seconds pause(IsPremium() ? 10800 : Random::Below(10, 20));
+    const std::chrono::seconds pause(IsPremium() ? LongestPause : std::chrono::seconds(Random::Below(10, 20)));
     Store::GameStore::WriteValue(VideoLimitKey, (Utility::TimeNow() + pause).ToString());
 }
 

@@ -26,6 +26,16 @@ Task<> Init(std::vector<ProfileKeystore::KeyType> keys = {});
 /// The owner of a record adds the check of its form to the key's rule (`KeyRules`): a stored value that `isSound`
 /// refuses is damaged, and `MendStore` puts the profile's in its place.
 void Guard(const QString& key, std::function<bool(const Platform::Prefs::Value&)> isSound);
+/// As `Guard`, for a record kept as JSON under a key or a family of keys: sound only where its owner's own reader,
+/// which refuses what the game never writes, reads it.
+template <typename Record>
+void GuardRecord(const QString& pattern, std::optional<Record> (*read)(const QString& text))
+{
+    Guard(pattern, [read](const Platform::Prefs::Value& value) {
+        const auto* text = std::get_if<QString>(&value);
+        return text && read(*text).has_value();
+    });
+}
 /// Before anything reads the store: where a stored value breaks its key's rule, or a key that the game never
 /// deletes is missing while the profile holds it, and the profile's is sound, takes the profile's; where neither is
 /// sound, leaves it to its reader. Logs each.

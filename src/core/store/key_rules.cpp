@@ -5,6 +5,10 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 namespace Game::Store::KeyRules {
 namespace {
 
@@ -152,9 +156,15 @@ const Entry* Find(const QString& key)
     return nullptr;
 }
 
-std::map<QString, std::function<bool(const Prefs::Value&)>>& Refinements()
+struct Refinement {
+    QRegularExpression Pattern;
+    std::function<bool(const Prefs::Value&)> IsSound;
+};
+
+/// By pattern, as the table's families are.
+std::map<QString, Refinement>& Refinements()
 {
-    static std::map<QString, std::function<bool(const Prefs::Value&)>> refinements;
+    static std::map<QString, Refinement> refinements;
     return refinements;
 }
 
@@ -163,13 +173,17 @@ std::map<QString, std::function<bool(const Prefs::Value&)>>& Refinements()
 Rule Of(const QString& key)
 {
     const Entry* entry = Find(key);
-    const auto refined = Refinements().find(key);
-    auto ownCheck = refined != Refinements().end() ? refined->second : nullptr;
-    if (!entry && !ownCheck)
+    std::vector<std::function<bool(const Prefs::Value&)>> ownChecks;
+    for (const auto& [pattern, refinement] : Refinements()) {
+        if (refinement.Pattern.match(key).hasMatch())
+            ownChecks.push_back(refinement.IsSound);
+    }
+    if (!entry && ownChecks.empty())
         return {[](const Prefs::Value&) { return true; }};
     return {[kind = entry ? std::optional(entry->Kind) : std::nullopt,
-             ownCheck = std::move(ownCheck)](const Prefs::Value& value) {
-                return (!kind || IsOfKind(*kind, value)) && (!ownCheck || ownCheck(value));
+             ownChecks = std::move(ownChecks)](const Prefs::Value& value) {
+                return (!kind || IsOfKind(*kind, value)) &&
+                       std::ranges::all_of(ownChecks, [&value](const auto& isSound) { return isSound(value); });
             },
             entry && entry->IsDeletable};
 }
@@ -187,14 +201,16 @@ std::set<QString> Named()
         if (Word.match(entry.Pattern).hasMatch())
             keys.insert(entry.Pattern);
     }
-    for (const auto& [key, check] : Refinements())
-        keys.insert(key);
+    for (const auto& [pattern, refinement] : Refinements()) {
+        if (Word.match(pattern).hasMatch())
+            keys.insert(pattern);
+    }
     return keys;
 }
 
-void Refine(const QString& key, std::function<bool(const Prefs::Value&)> isSound)
+void Refine(const QString& pattern, std::function<bool(const Prefs::Value&)> isSound)
 {
-    Refinements()[key] = std::move(isSound);
+    Refinements()[pattern] = {QRegularExpression(QRegularExpression::anchoredPattern(pattern)), std::move(isSound)};
 }
 
 } // namespace Game::Store::KeyRules

@@ -23,7 +23,7 @@ bool IsListed(const QString& key);
 /// The keys that the table or an owner names one by one.
 std::set<QString> Named();
 
-/// The owner of a record adds the check of its form to the table's.
-void Refine(const QString& key, std::function<bool(const Platform::Prefs::Value&)> isSound);
+/// The owner of a record adds the check of its form to the table's, for a key or a family of keys.
+void Refine(const QString& pattern, std::function<bool(const Platform::Prefs::Value&)> isSound);
 
 } // namespace Game::Store::KeyRules

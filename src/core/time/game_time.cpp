@@ -3,6 +3,7 @@
 #include "core/server/server_time.h"
 #include "core/store/store_gateway.h"
 #include "core/time/steady_clock.h"
+#include "core/time/stored_moment.h"
 #include "core/timers/countdown_text.h"
 #include "platform/data/prefs.h"
 #include "platform/device/log.h"
@@ -17,13 +18,14 @@ namespace Prefs = Platform::Prefs;
 
 constexpr auto DayFormat = "yyyy/MM/dd";
 
-/// True, and shut again until the day of `nextMark`, once the stored day has come.
+/// True, and shut again until the day of `nextMark`, once the stored day has come. A stored day beyond any mark
+/// that the gate sets has come.
 bool PassGate(const QString& name, DateTime now, DateTime nextMark)
 {
     const QString today = now.ToString(DayFormat);
     const QString stored = Store::GameStore::ReadValue(name, today);
     Log::Info("<color=white>NOW = " + today + ", STORE = " + stored + "</color>");
-    if (now < DateTime::TryParse(stored).value_or(now))
+    if (now < OwnMoment(DateTime::TryParse(stored).value_or(now), now, nextMark - now))
         return false;
     Store::GameStore::WriteValue(name, nextMark.ToString(DayFormat));
     return true;

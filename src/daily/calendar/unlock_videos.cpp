@@ -2,6 +2,7 @@
 
 #include "core/hub/game_center.h"
 #include "core/time/game_time.h"
+#include "core/time/stored_moment.h"
 #include "core/timers/game_timer.h"
 #include "daily/calendar/daily_game_server.h"
 
@@ -38,7 +39,9 @@ bool VideoAdCheck(const DailyServer& server, DateTime now)
         return true;
 
     const QString stored = LoadGame(PauseEndKey, QString());
-    const DateTime pauseEnd = stored.isEmpty() ? now + limit->Pause : Game::Utility::DateParse(stored);
+    const DateTime pauseEnd = stored.isEmpty()
+                                  ? now + limit->Pause
+                                  : Game::Utility::OwnMoment(Game::Utility::DateParse(stored), now, limit->Pause);
     if (GameTimer::Compare::Get(pauseEnd, now)) {
         SaveGame(PauseEndKey, pauseEnd.ToString());
         return false;

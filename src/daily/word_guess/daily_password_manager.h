@@ -67,6 +67,8 @@ public:
 
     // The slots.
     static PasswordStore& Series() { return LevelStore.front(); }
+    /// Adds the records' own form to their keys' rule.
+    static void Guard();
     static void LoadGame(int id);
     static void SaveGame(int id);
     static void SetVictory(int row, int seconds);

@@ -1,5 +1,7 @@
 #include "meta/daily_bonus/bonus_rules.h"
 
+#include "core/time/stored_moment.h"
+
 namespace BonusRules {
 namespace {
 
@@ -10,12 +12,27 @@ QString HourText(DateTime now)
 
 } // namespace
 
-BonusStore Read(const QString& stored, DateTime now)
+std::optional<BonusStore> Parse(const QString& text)
 {
-    std::optional<BonusStore> record = FromJson<BonusStore>(stored);
-    if (!record || !DateTime::TryParse(record->Check) || record->Day == std::numeric_limits<int>::max())
+    const auto isMoment = [](const QString& moment) { return DateTime::TryParse(moment).has_value(); };
+    std::optional<BonusStore> record = FromJsonAsWritten<BonusStore>(text);
+    if (!record || !isMoment(record->Check) || (!record->Start.isEmpty() && !isMoment(record->Start)) ||
+        record->Day == std::numeric_limits<int>::max())
+        return std::nullopt;
+    return record;
+}
+
+BonusStore Read(const std::optional<QString>& stored, DateTime now)
+{
+    if (!stored)
         return {.Start = HourText(now), .Check = HourText(now)};
-    if (IsFailed(record->Check, now))
+    std::optional<BonusStore> record = Parse(*stored);
+    if (!record)
+        return Claimed({.Start = HourText(now), .Day = 0}, now);
+    const DateTime check = *DateTime::TryParse(record->Check);
+    if (const DateTime own = Game::Utility::OwnMoment(check, now, LongestWait); own != check)
+        record->Check = own.ToString();
+    else if (IsFailed(record->Check, now))
         record->Day = 1;
     return *record;
 }

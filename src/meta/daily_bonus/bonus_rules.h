@@ -24,8 +24,15 @@ struct Weeks {
     bool operator==(const Weeks&) const = default;
 };
 
-/// The record as it stands now: back on day 1 after a missed day, and new when the text is of no use.
-BonusStore Read(const QString& stored, DateTime now);
+/// The longest wait for the next bonus that a claim sets.
+constexpr TimeSpan LongestWait = 24h;
+
+/// Nothing unless the text is a record as the game writes it: its moments in the stored form, its day a number.
+std::optional<BonusStore> Parse(const QString& text);
+/// The record as it stands now: back on day 1 after a missed day, and due when its next bonus lies further ahead
+/// than any claim sets it. A new player's (no text) is due at once; a record that cannot be read, whose claims are
+/// unknown, is claimed now, so that it never grants a day twice.
+BonusStore Read(const std::optional<QString>& stored, DateTime now);
 bool IsTime(const QString& date, DateTime now);
 bool IsFailed(const QString& date, DateTime now);
 BonusStore Claimed(BonusStore record, DateTime now);

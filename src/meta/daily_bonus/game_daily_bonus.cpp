@@ -2,6 +2,7 @@
 
 #include "core/hub/game_center.h"
 #include "core/server/server_events.h"
+#include "core/store/game_profile.h"
 #include "core/time/game_time.h"
 #include "core/timers/countdown_text.h"
 #include "core/utility/text_tools.h"
@@ -35,9 +36,23 @@ void GameDailyBonus::OnCreated()
     bonus_ = Resources::Table<DailyBonusScriptable>("daily_bonus");
 }
 
+void GameDailyBonus::Guard()
+{
+    Game::Store::GameProfile::GuardRecord(StoreKey, &BonusRules::Parse);
+}
+
 BonusStore GameDailyBonus::Read()
 {
-    return BonusRules::Read(GameCenter::Store::LoadGame(StoreKey, ""), TryTimeNow());
+    // An empty text is what the key reads as where it has no row.
+    const QString text = GameCenter::Store::LoadGame(StoreKey, "");
+    const auto stored = text.isEmpty() ? std::nullopt : std::optional(text);
+    const BonusStore record = BonusRules::Read(stored, TryTimeNow());
+    // Kept, so that the day that it stands for does not move with the clock.
+    if (stored && !BonusRules::Parse(*stored)) {
+        Log::Error("The daily bonus's record cannot be read, so the next bonus is a day away");
+        GameCenter::Store::SaveGame(StoreKey, ToJson(record));
+    }
+    return record;
 }
 
 void GameDailyBonus::Write(const BonusStore& record)

@@ -47,6 +47,8 @@ class GameDailyBonus : public SceneComponent {
 public:
     static inline Slot<GameDailyBonus> Core;
 
+    /// Adds the record's own form to its key's rule.
+    static void Guard();
     static bool IsReady();
 
     /// Opens the panel if a bonus is due.

@@ -40,6 +40,9 @@ public:
 
     static inline Slot<GameWinner> Core;
 
+    /// Adds the record's own form to its key's rule.
+    static void Guard();
+
     /// A level has started: begins an attempt at the stage, unless one is running or a chest is in the way.
     static void SetTimerUnlock();
     /// Counts a won level. It is stored before this returns.

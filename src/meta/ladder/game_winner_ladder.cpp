@@ -2,7 +2,9 @@
 
 #include "core/hub/game_center.h"
 #include "core/server/server_events.h"
+#include "core/store/game_profile.h"
 #include "core/time/game_time.h"
+#include "core/time/stored_moment.h"
 #include "meta/ladder/game_winner.h"
 #include "platform/device/log.h"
 
@@ -14,6 +16,11 @@ namespace {
 constexpr auto StoreKey = "GameWinner";
 
 } // namespace
+
+void GameWinner::Guard()
+{
+    Game::Store::GameProfile::GuardRecord(StoreKey, &WinnerStore::Parse);
+}
 
 WinnerStore GameWinner::Load()
 {
@@ -42,7 +49,9 @@ bool GameWinner::IsCanOpen()
 
 bool GameWinner::IsFinished()
 {
-    return Utility::CompareDate(TimeNow() + 1s, Utility::DateParse(lastStore_.Date));
+    const DateTime now = TimeNow();
+    return Utility::CompareDate(
+        now + 1s, Utility::OwnMoment(Utility::DateParse(lastStore_.Date), now, Winner::LongestTime()));
 }
 
 void GameWinner::SetTimerUnlock()

@@ -1,5 +1,7 @@
 #include "meta/ladder/winner.h"
 
+#include "core/time/date_time.h"
+
 using namespace std::chrono_literals;
 
 namespace Game::MyGame {
@@ -32,10 +34,16 @@ std::chrono::seconds Winner::MaxTime() const
     return Id >= 3 && Id % 3 == 0 ? LEVEL_BOSS_TIMER : LEVEL_TIMER;
 }
 
+std::chrono::seconds Winner::LongestTime()
+{
+    return std::max(LEVEL_TIMER, LEVEL_BOSS_TIMER);
+}
+
 std::optional<WinnerStore> WinnerStore::Parse(const QString& text)
 {
-    auto store = FromJson<WinnerStore>(text);
-    if (store && (store->Elapsed < 0 || store->Elapsed > GreatestElapsed))
+    auto store = FromJsonAsWritten<WinnerStore>(text);
+    if (store && (store->Elapsed < 0 || store->Elapsed > GreatestElapsed ||
+                  (!store->Date.isEmpty() && !DateTime::TryParse(store->Date))))
         return std::nullopt;
     return store;
 }

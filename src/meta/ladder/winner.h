@@ -25,6 +25,8 @@ struct Winner {
 
     /// The time allowed for this stage.
     std::chrono::seconds MaxTime() const;
+    /// The longest that any stage allows.
+    static std::chrono::seconds LongestTime();
 };
 
 struct WinnerStore {
@@ -35,7 +37,8 @@ struct WinnerStore {
     /// Above 0, the chest of stage `Reward` - 1 is waiting.
     int Reward = 0;
 
-    /// Nothing for a text that no play could have written.
+    /// Nothing for a text that no play could have written: a member of another type, a deadline that is not a
+    /// stored moment, a count beyond any play.
     static std::optional<WinnerStore> Parse(const QString& text);
 
     JSON_RECORD(WinnerStore, Date, Elapsed, Reward)

@@ -1,6 +1,10 @@
 #include "meta/wheel/spinners.h"
 
+#include "core/store/game_profile.h"
 #include "core/store/save_api.h"
+#include "core/time/game_time.h"
+#include "core/time/stored_moment.h"
+#include "platform/device/log.h"
 
 namespace Store = WordGame::GameCenter::Store;
 
@@ -10,14 +14,41 @@ constexpr auto StoreKey = "Spinner";
 
 } // namespace
 
+std::optional<Spinners> Spinners::Parse(const QString& text)
+{
+    std::optional<Spinners> record = FromJsonAsWritten<Spinners>(text);
+    if (record && !record->GlodDate.isEmpty() && !DateTime::TryParse(record->GlodDate))
+        return std::nullopt;
+    return record;
+}
+
+void Spinners::Guard()
+{
+    Game::Store::GameProfile::GuardRecord(StoreKey, &Spinners::Parse);
+}
+
 Spinners Spinners::Load()
 {
-    return FromJson<Spinners>(Store::LoadGame(StoreKey, "{ }")).value_or(Spinners());
+    const QString stored = Store::LoadGame(StoreKey, "{ }");
+    if (std::optional<Spinners> record = Parse(stored))
+        return *record;
+    Platform::Log::Error("The wheel's record cannot be read, so the free wheel rests");
+    Spinners resting;
+    resting.Normals = 1;
+    resting.GlodDate = (Game::Utility::TryTimeNow() + GOLDEN_TIME).ToString();
+    // Kept, so that the rest does not move with the clock.
+    resting.Save();
+    return resting;
 }
 
 void Spinners::Save() const
 {
     Store::SaveGame(StoreKey, ToJson(*this));
+}
+
+DateTime Spinners::RestEnd(DateTime now) const
+{
+    return Game::Utility::OwnMoment(DateTime::TryParse(GlodDate).value_or(now), now, GOLDEN_TIME);
 }
 
 int Spinners::FreeSpinsShown(bool isPremium) const

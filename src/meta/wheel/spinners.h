@@ -16,12 +16,18 @@ struct Spinners {
     int Normals = 0;
     int Golds = 0;
 
-    /// A malformed record starts afresh.
+    /// Nothing unless the text is a record as the game writes it: its counts numbers, its rest's end a stored
+    /// moment or empty.
+    static std::optional<Spinners> Parse(const QString& text);
+    /// Adds the record's own form to its key's rule.
+    static void Guard();
+    /// A missing record starts afresh. One that cannot be read, whose spins are unknown, begins a rest now, so that
+    /// it never gives a free spin twice.
     static Spinners Load();
     void Save() const;
 
-    /// Now, when there has been no rest.
-    DateTime RestEnd(DateTime now) const { return DateTime::TryParse(GlodDate).value_or(now); }
+    /// Now, when there has been no rest, or when the stored end lies further ahead than any rest reaches.
+    DateTime RestEnd(DateTime now) const;
     /// Whether the free wheel rests.
     bool IsGloden(DateTime now) const { return now + 5s <= RestEnd(now); }
     /// The number on the free wheel's panel.

@@ -56,3 +56,26 @@ const Json* Platform::FindJsonField(const Json& object, const char* name)
     const auto member = members.find(name);
     return member == members.end() || member->second.is_null() ? nullptr : &member->second;
 }
+
+bool IsOfWrittenShape(const Json& stored, const Json& written)
+{
+    if (stored.is_number() || written.is_number())
+        return stored.is_number() && written.is_number();
+    if (stored.type() != written.type())
+        return false;
+    if (stored.is_array()) {
+        if (stored.size() != written.size())
+            return false;
+        for (std::size_t index = 0; index < stored.size(); ++index) {
+            if (!IsOfWrittenShape(stored[index], written[index]))
+                return false;
+        }
+    } else if (stored.is_object()) {
+        for (const auto& [name, member] : stored.items()) {
+            const auto mirror = written.find(name);
+            if (!member.is_null() && mirror != written.end() && !IsOfWrittenShape(member, *mirror))
+                return false;
+        }
+    }
+    return true;
+}

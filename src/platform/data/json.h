@@ -76,6 +76,28 @@ std::optional<Record> FromJson(const QString& text)
     return std::nullopt;
 }
 
+/// Whether each member that `stored` holds has the JSON type in which the game writes it back, `written` being what
+/// the game writes of its reading of `stored`: a field read from a member of another type (a number from a text, a
+/// text from a number) was never the game's. Any number stands for a number, and a missing or null member is left
+/// to the owner, which knows the fields that it needs.
+bool IsOfWrittenShape(const Json& stored, const Json& written);
+
+/// As `FromJson`, and nothing unless every member is of the type in which the record writes it.
+template <typename Record>
+std::optional<Record> FromJsonAsWritten(const QString& text)
+{
+    try {
+        if (const std::optional<Json> json = ParseJson(text); json && !json->is_null()) {
+            auto record = json->get<Record>();
+            if (IsOfWrittenShape(*json, Json(record)))
+                return record;
+        }
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 template <typename Record>
 QString ToJson(const Record& record)
 {

@@ -4,6 +4,7 @@
 #include "core/ports/payments_port.h"
 #include "core/server/server_events.h"
 #include "core/time/game_time.h"
+#include "core/time/stored_moment.h"
 #include "platform/device/log.h"
 #include "play/tutorials/game_tutorials.h"
 
@@ -14,6 +15,8 @@ using std::chrono::minutes;
 namespace {
 
 constexpr auto WaitKey = "VideoFreeHintLevel";
+/// A premium player's wait, the longest that is stored.
+constexpr std::chrono::minutes LongestWait{70};
 /// The fewest minutes before an ordinary player is reminded.
 constexpr int FREE_LIMIT = 60;
 
@@ -31,15 +34,16 @@ bool IsPremium()
 
 void FreeHint::SetFreeHint()
 {
-    const QString until = (TryTimeNow() + minutes(IsPremium() ? 70 : 30)).ToString();
+    const QString until = (TryTimeNow() + (IsPremium() ? LongestWait : minutes(30))).ToString();
     GameCenter::Store::SaveGame(WaitKey, until);
     Log::Info("VideoFreeHintLevel: " + until);
 }
 
 bool FreeHint::IsFreeHintFound()
 {
-    const QString until = GameCenter::Store::LoadGame(WaitKey, (TryTimeNow() - 5s).ToString());
-    return VideoAd() && CompareDate(TryTimeNow(), DateParse(until));
+    const DateTime now = TryTimeNow();
+    const QString until = GameCenter::Store::LoadGame(WaitKey, (now - 5s).ToString());
+    return VideoAd() && CompareDate(now, Game::Utility::OwnMoment(DateParse(until), now, LongestWait));
 }
 
 void FreeHint::FastShow()

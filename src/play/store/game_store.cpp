@@ -1,6 +1,7 @@
 #include "play/store/game_store.h"
 
 #include "core/hub/game_center.h"
+#include "core/store/game_profile.h"
 #include "platform/device/port.h"
 #include "play/ports/word_guess_port.h"
 
@@ -17,6 +18,12 @@ QString WordGuessKey(int gameId)
 }
 
 } // namespace
+
+void GameStore::Guard()
+{
+    for (const char* pattern : {StoryKey, CalendarKey, R"(DailyPassword\d*)"})
+        Game::Store::GameProfile::GuardRecord(pattern, &FromJsonAsWritten<ContentStore>);
+}
 
 QString GameStore::StoreName()
 {
@@ -49,7 +56,7 @@ void GameStore::Setup(int level, const QStringList& replies)
     replies_ = replies;
 
     const auto stored =
-        FromJson<ContentStore>(GameCenter::Store::LoadGame(key_, QString())).value_or(ContentStore());
+        FromJsonAsWritten<ContentStore>(GameCenter::Store::LoadGame(key_, QString())).value_or(ContentStore());
     const std::optional resumed = ResumeRecord(stored, level, replies);
     isLoad_ = resumed.has_value();
     if (resumed) {

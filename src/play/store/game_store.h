@@ -19,6 +19,8 @@ public:
     static void DeleteStoryQuestionsLevels();
     /// Deletes the record of a friend game, or for 0 that of the day's word.
     static void DeleteWordGuess(int gameId);
+    /// Adds the boards' own form to their keys' rule.
+    static void Guard();
 
     /// Resumes this level's record, or starts a fresh one.
     void Setup(int level, const QStringList& replies);

@@ -1,6 +1,7 @@
 #include "shop/ads/video_limit.h"
 
 #include "core/time/game_time.h"
+#include "core/time/stored_moment.h"
 #include "core/utility/saturating.h"
 #include "platform/data/prefs.h"
 
@@ -13,21 +14,25 @@ constexpr auto CountKey = "NumberOfVideoPlaysPerDay";
 constexpr auto WindowKey = "VideoPlaysPerDayDate";
 constexpr auto LongPauseKey = "LongPauseBetweenAds";
 constexpr auto ShortPauseKey = "PauseTimeBetweenAd";
+constexpr std::chrono::hours DayWindow{24};
 
 QString KeyOf(const char* name, int id)
 {
     return name + QString::number(id);
 }
 
-DateTime StoredDate(const QString& key)
+/// `longestWait` is the furthest ahead that the limit itself stores the moment.
+DateTime StoredDate(const QString& key, TimeSpan longestWait)
 {
-    return Prefs::HasKey(key) ? Utility::DateParse(Prefs::GetString(key)) : Utility::TryTimeNow();
+    const DateTime now = Utility::TryTimeNow();
+    return Prefs::HasKey(key) ? Utility::OwnMoment(Utility::DateParse(Prefs::GetString(key)), now, longestWait)
+                              : now;
 }
 
-int SecondsLeft(const QString& key)
+int SecondsLeft(const QString& key, TimeSpan longestWait)
 {
-    // A date stored under another clock may lie more seconds away than an int holds.
-    return Utility::SaturatingCast<int>(std::max<qint64>(0, (StoredDate(key) - Utility::TryTimeNow()) / 1s));
+    return Utility::SaturatingCast<int>(
+        std::max<qint64>(0, (StoredDate(key, longestWait) - Utility::TryTimeNow()) / 1s));
 }
 
 void StoreDateIn(const QString& key, std::chrono::seconds span)
@@ -36,6 +41,11 @@ void StoreDateIn(const QString& key, std::chrono::seconds span)
 }
 
 } // namespace
+
+TimeSpan VideoLimit::LongestPause() const
+{
+    return std::max(LongPauseBetweenAds, 0) * std::chrono::seconds(1);
+}
 
 void VideoLimit::SetAuto()
 {
@@ -50,8 +60,8 @@ bool VideoLimit::Status() const
 {
     if (!Active)
         return true;
-    if (SecondsLeft(KeyOf(WindowKey, Id)) == 0) {
-        StoreDateIn(KeyOf(WindowKey, Id), 24h);
+    if (SecondsLeft(KeyOf(WindowKey, Id), DayWindow) == 0) {
+        StoreDateIn(KeyOf(WindowKey, Id), DayWindow);
         Prefs::Set(KeyOf(CountKey, Id), 0);
     }
     return Prefs::GetInt(KeyOf(CountKey, Id)) < NumberOfVideoPlaysPerDay && GetLongTimer() == 0 && GetTimer() == 0;
@@ -77,17 +87,17 @@ void VideoLimit::DeleteLimit() const
 
 int VideoLimit::GetTimer() const
 {
-    return Active ? SecondsLeft(KeyOf(ShortPauseKey, Id)) : 0;
+    return Active ? SecondsLeft(KeyOf(ShortPauseKey, Id), std::max(PauseTimeBetweenAd, 0) * 1s) : 0;
 }
 
 int VideoLimit::GetLongTimer() const
 {
-    return Active ? SecondsLeft(KeyOf(LongPauseKey, Id)) : 0;
+    return Active ? SecondsLeft(KeyOf(LongPauseKey, Id), LongestPause()) : 0;
 }
 
 DateTime VideoLimit::GetLongDate() const
 {
-    return Active ? StoredDate(KeyOf(LongPauseKey, Id)) : DateTime();
+    return Active ? StoredDate(KeyOf(LongPauseKey, Id), LongestPause()) : DateTime();
 }
 
 } // namespace Game::Ads

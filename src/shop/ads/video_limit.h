@@ -26,6 +26,10 @@ struct VideoLimit {
     int GetTimer() const;
     int GetLongTimer() const;
     DateTime GetLongDate() const;
+
+private:
+    /// A moment stored further ahead than its pause reaches counts as now.
+    TimeSpan LongestPause() const;
 };
 
 } // namespace Game::Ads

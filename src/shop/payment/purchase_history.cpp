@@ -1,5 +1,6 @@
 #include "shop/payment/purchase_history.h"
 
+#include "core/store/game_profile.h"
 #include "core/store/store_gateway.h"
 #include "core/utility/saturating.h"
 #include "platform/device/log.h"
@@ -31,9 +32,20 @@ qint64 TotalPayments()
     return lastSeen.Number;
 }
 
+std::optional<VerifyProducts> Parse(const QString& text)
+{
+    auto record = FromJsonAsWritten<VerifyProducts>(text);
+    return record && record->Payments.is_object() ? record : std::nullopt;
+}
+
+void Guard()
+{
+    Store::GameProfile::GuardRecord(Key, &Parse);
+}
+
 std::optional<VerifyProducts> GetLastVerifyProducts()
 {
-    auto record = FromJson<VerifyProducts>(Store::GameStore::ReadValue(Key, QString("{}")));
+    auto record = Parse(Store::GameStore::ReadValue(Key, QString("{}")));
     if (record)
         lastSeen = *record;
     else

@@ -21,6 +21,10 @@ namespace PurchaseHistory {
 bool IsPremium();
 qint64 TotalPayments();
 
+/// Nothing unless the text is a history as the game writes it, its totals an object.
+std::optional<VerifyProducts> Parse(const QString& text);
+/// Adds the history's own form to its key's rule.
+void Guard();
 /// Nothing when the stored record is damaged.
 std::optional<VerifyProducts> GetLastVerifyProducts();
 /// Adds one purchase: its `LastProduct`, `Price` and `Payments`. A damaged record is left as it is, and an empty

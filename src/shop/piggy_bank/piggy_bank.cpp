@@ -1,8 +1,10 @@
 #include "shop/piggy_bank/piggy_bank.h"
 
 #include "core/server/server_events.h"
+#include "core/store/game_profile.h"
 #include "core/store/store_gateway.h"
 #include "core/time/game_time.h"
+#include "core/time/stored_moment.h"
 #include "core/utility/text_tools.h"
 #include "meta/notifications/notification_call.h"
 #include "platform/data/resources.h"
@@ -38,7 +40,30 @@ PiggyPayment WaitingBank(TimeSpan wait)
     return WithAmounts({.BeginTime = (TimeNow() + wait).ToString()});
 }
 
+/// A stored moment of the bank, as its countdown takes it.
+DateTime MomentOf(const QString& stored, TimeSpan longestWait)
+{
+    const DateTime now = TimeNow();
+    return Utility::OwnMoment(DateParse(stored), now, longestWait);
+}
+
 } // namespace
+
+std::optional<PiggyPayment> PiggyPayment::Parse(const QString& text)
+{
+    std::optional<PiggyPayment> bank = FromJsonAsWritten<PiggyPayment>(text);
+    const auto isMomentOrNone = [](const QString& moment) {
+        return moment.isEmpty() || DateTime::TryParse(moment);
+    };
+    if (bank && !(isMomentOrNone(bank->BeginTime) && isMomentOrNone(bank->Time) && isMomentOrNone(bank->Double)))
+        return std::nullopt;
+    return bank;
+}
+
+void PiggyBank::Guard()
+{
+    Store::GameProfile::GuardRecord(BankKey, &PiggyPayment::Parse);
+}
 
 const PiggyBankData& PiggyBank::Data()
 {
@@ -117,7 +142,7 @@ void PiggyBank::CountPopup()
 void PiggyBank::LoadBank()
 {
     const QString saved = Store::GameStore::ReadValue(BankKey, "{ }");
-    Bank = WithAmounts(FromJson<PiggyPayment>(saved).value_or(PiggyPayment()));
+    Bank = WithAmounts(PiggyPayment::Parse(saved).value_or(PiggyPayment()));
     Log::Info("Piggy bank loaded: " + ToJson(Bank));
     UpdateBank();
 }
@@ -149,7 +174,8 @@ void PiggyBank::UpdateBank()
     if (!Bank.Active) {
         OnDisplay(false, true);
         if (!Bank.BeginTime.isEmpty())
-            Time()->Setup(ToBegin, DateParse(Bank.BeginTime));
+            Time()->Setup(ToBegin, MomentOf(Bank.BeginTime, std::max<TimeSpan>(Data().PiggyLossLoadingTime * 1h,
+                                                                               Data().PiggyReloadTime * 1min)));
         return;
     }
 
@@ -160,9 +186,9 @@ void PiggyBank::UpdateBank()
     ShowBank();
 
     if (!Bank.Double.isEmpty())
-        Time()->Setup(ToDoubleCoinsEnd, DateParse(Bank.Double));
+        Time()->Setup(ToDoubleCoinsEnd, MomentOf(Bank.Double, Data().DoubleCoinsTime * 1min));
     if (Bank.Active && !Bank.IsFill())
-        Time()->Setup(ToFinish, DateParse(Bank.Time));
+        Time()->Setup(ToFinish, MomentOf(Bank.Time, Data().BankTime * 24h));
 }
 
 void PiggyBank::ShowBank()

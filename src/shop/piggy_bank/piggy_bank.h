@@ -38,6 +38,8 @@ public:
     static inline PiggyPayment Bank;
 
     static const PiggyBankData& Data();
+    /// Adds the bank's own form to its key's rule.
+    static void Guard();
     /// A bank runs.
     static bool GetStatus() { return Bank.Active; }
     /// It can be bought.

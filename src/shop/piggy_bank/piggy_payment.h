@@ -35,6 +35,10 @@ struct PiggyPayment {
     QString Time{};      ///< When this one expires.
     QString Double{};    ///< When its double-coins period ends.
 
+    /// Nothing unless the text is a bank as the game writes it: its amounts numbers, its moments stored ones or
+    /// empty.
+    static std::optional<PiggyPayment> Parse(const QString& text);
+
     bool IsFill() const { return Active && CurrentCoins >= MaxCoins; }
     bool IsMidFill() const { return Active && CurrentCoins >= MidCoins && CurrentCoins < MaxCoins; }
 

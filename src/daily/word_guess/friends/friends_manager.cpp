@@ -1,6 +1,7 @@
 #include "daily/word_guess/friends/friends_manager.h"
 
 #include "core/hub/game_center.h"
+#include "core/store/game_profile.h"
 #include "daily/word_guess/daily_password_manager.h"
 #include "daily/word_guess/friends/challenge_rules.h"
 #include "platform/scene/items.h"
@@ -16,6 +17,11 @@ using Platform::Markup::Escape;
 constexpr auto TotalKey = "DailyPasswordFriends";
 
 } // namespace
+
+void FriendsManager::Guard()
+{
+    Game::Store::GameProfile::GuardRecord(TotalKey, &PasswordStore::ReadAsWritten);
+}
 
 void FriendsManager::LoadGame()
 {

@@ -20,6 +20,8 @@ public:
     /// Every finished friend game, deleted ones too.
     static inline PasswordStore FriendsStore;
 
+    /// Adds the record's own form to its key's rule.
+    static void Guard();
     static void LoadGame();
     static void SaveGame();
 

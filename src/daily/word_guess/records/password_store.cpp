@@ -1,10 +1,20 @@
 #include "daily/word_guess/records/password_store.h"
 
+#include "core/time/date_time.h"
+
 namespace NewGame::DailyGame::Password {
+
+std::optional<PasswordStore> PasswordStore::ReadAsWritten(const QString& text)
+{
+    std::optional<PasswordStore> record = FromJsonAsWritten<PasswordStore>(text);
+    if (record && !record->BeginGame.isEmpty() && !DateTime::TryParse(record->BeginGame))
+        return std::nullopt;
+    return record;
+}
 
 PasswordStore PasswordStore::Parse(const QString& text)
 {
-    PasswordStore record = FromJson<PasswordStore>(text).value_or(PasswordStore());
+    PasswordStore record = ReadAsWritten(text).value_or(PasswordStore());
     record.Columns.resize(GuessRows);
     return record;
 }

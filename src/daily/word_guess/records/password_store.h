@@ -11,6 +11,9 @@ inline constexpr int GuessRows = 6;
 
 /// The progress of the daily series, of one friend's challenge, or of all friend games together.
 struct PasswordStore {
+    /// Nothing unless the text is a record as the game writes it: its counts numbers, its start a stored moment or
+    /// empty.
+    static std::optional<PasswordStore> ReadAsWritten(const QString& text);
     /// A new record when the text cannot be read.
     static PasswordStore Parse(const QString& text);
 

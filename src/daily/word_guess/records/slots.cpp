@@ -2,6 +2,7 @@
 
 #include "core/hub/game_center.h"
 #include "core/server/server_events.h"
+#include "core/store/game_profile.h"
 #include "core/time/game_time.h"
 #include "daily/word_guess/daily_password_manager.h"
 #include "daily/word_guess/records/series_rules.h"
@@ -50,6 +51,11 @@ void DailyPasswordManager::SendEvent(const QString& name)
 bool DailyPasswordManager::WasEverOpened()
 {
     return Store::ExistStore(SlotKey(0));
+}
+
+void DailyPasswordManager::Guard()
+{
+    Game::Store::GameProfile::GuardRecord(R"(DailyPasswordLevel\d*)", &PasswordStore::ReadAsWritten);
 }
 
 void DailyPasswordManager::LoadGame(int id)
