@@ -169,10 +169,9 @@ const StoreAtStart StoresAtStart[]{
     {"BesidePartsThatKillsLeft",
      [](const QString& store) {
          const QString folder = QFileInfo(store).path();
-         for (const char* part : {"database.bytes.4242.1.part", "client-id.4243.7.part",
-                                  "simulated-store.json.99999.2.part", "textures/clue.png.4244.1.part"}) {
+         for (const char* part :
+              {"database.bytes.4242.1.part", "client-id.4243.7.part", "simulated-store.json.99999.2.part"}) {
              const QString file = folder + '/' + part;
-             QDir().mkpath(QFileInfo(file).path());
              ASSERT_TRUE(Platform::ReplaceFile(file, "half"));
          }
      }},

@@ -6,6 +6,7 @@
 #include "support/full_disk.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -86,6 +87,27 @@ TEST(Files, ContentThatBecomesAPipeIsReadAsNoneWithoutWaiting)
     int status = 0;
     ASSERT_EQ(waitpid(reader, &status, 0), reader);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST(Files, RemovesOnlyTheGamesOwnUnfinishedWritesAndOnlyInTheFolderItself)
+{
+    const QTemporaryDir folder;
+    const QStringList kept{"thesis.part",
+                           "notes.1.part",
+                           "notes.0.3.part",
+                           "Downloads/film.mkv.part",
+                           "Downloads/film.mkv.1234.7.part",
+                           "database.bytes"};
+    const QStringList removed{"database.bytes.1234.7.part", "client-id.99999.12.part", ".hidden.5.1.part"};
+    for (const QString& name : kept + removed)
+        ASSERT_TRUE(ReplaceFile(folder.filePath(name), "x")) << name.toStdString();
+
+    RemoveUnfinishedWrites(folder.path());
+    QStringList left;
+    for (QDirIterator walk(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         walk.hasNext();)
+        left << QDir(folder.path()).relativeFilePath(walk.next());
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
 }
 
 } // namespace

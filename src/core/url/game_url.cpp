@@ -208,6 +208,12 @@ Task<std::optional<GameURLTexture>> GameURL::GetTexture(const Mirrors& mirrors, 
         if (TextureCache->Name.isEmpty())
             TextureCache->Name = "download";
         cacheFile = Utility::Security::GetDevicePath(TextureCache->Name + '/' + fileName);
+        // What a killed game left of its writes here; the data folder is this game's alone, as its lock says.
+        static QSet<QString> swept;
+        if (const QString folder = QFileInfo(cacheFile).path(); !swept.contains(folder)) {
+            swept.insert(folder);
+            RemoveUnfinishedWrites(folder);
+        }
     }
     return FetchTexture(outcome_, BareRequest(*this), Usable(mirrors), cacheFile, onlyTexture);
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -140,10 +141,15 @@ bool SetAside(const QString& path, const QStringList& companions)
 
 void RemoveUnfinishedWrites(const QString& folder)
 {
-    QDirIterator parts(folder, {QString("*") + PartEnding}, QDir::Files | QDir::Hidden | QDir::System,
-                       QDirIterator::Subdirectories);
-    while (parts.hasNext())
-        QFile::remove(parts.next());
+    // Only the names that ReplaceFile gives, FILE.PID.SERIAL.part: a user's own "notes.part" or "notes.1.part"
+    // stays.
+    static const QRegularExpression Temporary(R"(^.+\.[1-9][0-9]*\.[1-9][0-9]*\.part$)");
+    QDirIterator parts(folder, {QString("*") + PartEnding}, QDir::Files | QDir::Hidden | QDir::System);
+    while (parts.hasNext()) {
+        const QFileInfo part = parts.nextFileInfo();
+        if (Temporary.match(part.fileName()).hasMatch())
+            QFile::remove(part.filePath());
+    }
 }
 
 } // namespace Platform

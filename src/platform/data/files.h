@@ -29,8 +29,8 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, Refusal* why = nu
 /// stayed.
 bool SetAside(const QString& path, const QStringList& companions = {});
 
-/// Removes what the writes of `ReplaceFile` that a kill cut short left in this folder and below it. Only for a
-/// folder that no other program is writing into.
+/// Removes what the writes of `ReplaceFile` that a kill cut short left in this folder, and nothing of its
+/// subfolders. Only for a folder that no other program is writing into.
 void RemoveUnfinishedWrites(const QString& folder);
 
 } // namespace Platform
