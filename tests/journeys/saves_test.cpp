@@ -13,7 +13,7 @@ namespace {
 
 Json ProfileOf(Player& player, const QString& clientId)
 {
-    const QByteArray text = Platform::ReadFile(player.DataFolder() + "/database.bytes").value();
+    const QByteArray text = Platform::ReadFile(player.DataFolder() + "/database.bytes", 64 << 20).value();
     return ParseJson(Game::Utility::Security::DecryptData(clientId, text).value()).value();
 }
 
@@ -224,7 +224,7 @@ TEST_P(StoreAtStartup, GoesOnFromTheProfileWithNothingLost)
         EXPECT_EQ(player.Get(QString::fromStdString(key)), value) << key;
     EXPECT_EQ(player.Get("GameClinetId"), Json(clientId));
     // The profile was read before anything wrote it.
-    const auto profile = Platform::ReadFile(player.DataFolder() + "/database.bytes").value_or("");
+    const auto profile = Platform::ReadFile(player.DataFolder() + "/database.bytes", 64 << 20).value_or("");
     const Json kept =
         ParseJson(Game::Utility::Security::DecryptData(clientId, profile).value_or("")).value_or(Json());
     for (const auto& [key, value] : progress)

@@ -1,4 +1,6 @@
 #include "platform/data/files.h"
+#include "platform/net/http.h"
+#include "server/certificate.h"
 #include "support/player.h"
 
 #include <QCoreApplication>
@@ -21,6 +23,15 @@ namespace {
 
 using Platform::ReadFile;
 using testing::HasSubstr;
+
+/// Pads the file with what its reader passes over, a line's end, up to `size` bytes: only its bound tells.
+void Pad(const QString& file, qint64 size)
+{
+    QFile padded(file);
+    ASSERT_TRUE(padded.open(QIODevice::Append));
+    const qint64 missing = size - padded.size();
+    ASSERT_EQ(padded.write(QByteArray(missing, '\n')), missing);
+}
 
 struct Ending {
     int Code;
@@ -45,6 +56,17 @@ TEST(Startup, RefusesBadInputInOneLine)
     Platform::ReplaceFile(folder.filePath("nostore.json"), R"({"Store": ""})");
     Platform::ReplaceFile(folder.filePath("ios.json"), R"({"IOSType": "Elsewhere"})");
     Platform::ReplaceFile(folder.filePath("country.json"), R"({"Country": "Atlantis"})");
+    // One byte past what a file of its kind can hold.
+    constexpr qint64 MostSettingsBytes = 1 << 20;
+    Platform::ReplaceFile(folder.filePath("huge.json"), "{}");
+    Pad(folder.filePath("huge.json"), MostSettingsBytes + 1);
+    constexpr qint64 MostCertificateBytes = 1 << 20;
+    const QString certificate = folder.filePath("huge.pem");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(Server::EnsureCertificate(folder.path().toStdString()).File),
+                            certificate));
+    Pad(certificate, MostCertificateBytes + 1);
+    Platform::ReplaceFile(folder.filePath("hugepem.json"),
+                          QString(R"({"TrustedCertificate": "%1"})").arg(certificate).toUtf8());
 
     const std::vector<std::pair<QStringList, std::string>> cases{
         {{"--nonsense"}, "Unknown option"},
@@ -56,12 +78,45 @@ TEST(Startup, RefusesBadInputInOneLine)
         {{"--data", folder.path(), "--settings", folder.filePath("nostore.json")}, R"("Store" as one of)"},
         {{"--data", folder.path(), "--settings", folder.filePath("ios.json")}, R"(not "Elsewhere")"},
         {{"--data", folder.path(), "--settings", folder.filePath("country.json")}, R"(not "Atlantis")"},
+        {{"--data", folder.path(), "--settings", folder.filePath("huge.json")}, "is too large to be settings"},
+        {{"--data", folder.path(), "--settings", folder.filePath("hugepem.json")}, "too large to be a certificate"},
     };
     for (const auto& [arguments, reason] : cases) {
         const Ending ending = RunGame(arguments);
         EXPECT_NE(ending.Code, 0) << reason;
         EXPECT_THAT(ending.Errors, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(ending.Errors, '\n'), 1) << ending.Errors;
+    }
+}
+
+TEST(Startup, TakesAProfileOrAnIdThatIsLargerThanItsKindCanBeAsDamaged)
+{
+    {
+        Player player;
+        player.Launch();
+        player.UntilScene("menu");
+        player.Quit();
+        // A profile is what cloud saving uploads, and never more than a reply brings back.
+        Pad(player.DataFolder() + "/database.bytes", Platform::Http::MostBytes + 1);
+        player.Restart();
+        player.Launch();
+        player.UntilScene("menu");
+        player.Quit();
+        EXPECT_TRUE(QFileInfo::exists(player.DataFolder() + "/database.bytes.damaged"));
+    }
+    {
+        Player player;
+        player.Launch();
+        player.UntilScene("menu");
+        player.Quit();
+        // With the store lost, the id's copy is all there is of the id; one longer than an id is none.
+        for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"})
+            QFile::remove(player.DataFolder() + '/' + name);
+        Pad(player.DataFolder() + "/client-id", 33);
+        player.Restart();
+        player.Launch();
+        player.UntilScene("menu");
+        EXPECT_EQ(player.Get("GameClinetId").get<QString>().size(), 32);
     }
 }
 
@@ -248,7 +303,7 @@ TEST(Driver, GivesTheSamePictureForTheSameSeed)
         player.Launch();
         player.Wait(6100ms);
         player.Do("shot " + player.DataFolder() + "/shot.png");
-        return ReadFile(player.DataFolder() + "/shot.png").value();
+        return ReadFile(player.DataFolder() + "/shot.png", 64 << 20).value();
     };
     EXPECT_TRUE(play() == play());
 }

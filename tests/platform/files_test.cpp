@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace {
 
 using namespace Platform;
@@ -37,11 +39,11 @@ TEST(Files, AWriteThatTheDiskRefusesSaysSoAndLeavesTheOldFileWhole)
             EXPECT_FALSE(ReplaceFile(file, written));
             WriteFaults::Disarm();
         }
-        EXPECT_EQ(ReadFile(file), "old");
+        EXPECT_EQ(ReadFile(file, 64 << 20), "old");
         EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("ledger.json"));
     }
     EXPECT_TRUE(ReplaceFile(file, written));
-    EXPECT_EQ(ReadFile(file), written);
+    EXPECT_EQ(ReadFile(file, 64 << 20), written);
 }
 
 TEST(Files, ReadsOnlyAnOrdinaryFileAndNeverWaitsForAPipe)
@@ -54,7 +56,10 @@ TEST(Files, ReadsOnlyAnOrdinaryFileAndNeverWaitsForAPipe)
     const pid_t reader = fork();
     if (reader == 0) {
         alarm(10);
-        _exit(!ReadFile(pipe) && !ReadFile(folder.filePath("a folder")) && !ReadFile("/dev/zero") ? 0 : 1);
+        _exit(!ReadFile(pipe, 64 << 20) && !ReadFile(folder.filePath("a folder"), 64 << 20) &&
+                      !ReadFile("/dev/zero", 64 << 20)
+                  ? 0
+                  : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(reader, &status, 0), reader);
@@ -108,6 +113,45 @@ TEST(Files, RemovesOnlyTheGamesOwnUnfinishedWritesAndOnlyInTheFolderItself)
          walk.hasNext();)
         left << QDir(folder.path()).relativeFilePath(walk.next());
     EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
+}
+
+TEST(Files, ReadsNoFileLargerThanTheBoundOfItsKind)
+{
+    const QTemporaryDir folder;
+    struct Row {
+        const char* Name;
+        qint64 Size;
+        qint64 Bound;
+    };
+    // Sparse, so that a read without a bound would fill the memory rather than the disk.
+    const std::vector<Row> rows{
+        {"client-id", 32, 32},
+        {"client-id", 33, 32},
+        {"empty", 0, 0},
+        {"database.bytes", 1LL << 30, 8 << 20},
+        {"settings.json", 1 << 20, 1 << 20},
+        {"settings.json", (1 << 20) + 1, 1 << 20},
+    };
+    for (const auto& [name, size, bound] : rows) {
+        SCOPED_TRACE(testing::Message() << name << ' ' << size << " of " << bound);
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.resize(size));
+        file.close();
+        errno = 0;
+        const std::optional<QByteArray> bytes = ReadFile(file.fileName(), bound);
+        if (size <= bound) {
+            EXPECT_EQ(bytes, QByteArray(size, '\0'));
+        } else {
+            EXPECT_EQ(bytes, std::nullopt);
+            EXPECT_EQ(errno, EFBIG);
+        }
+    }
+    // Content is read by its own bound.
+    QFile packed(folder.filePath("sound.wav"));
+    ASSERT_TRUE(packed.open(QIODevice::WriteOnly) && packed.resize(Resources::MostBytes + 1));
+    packed.close();
+    Resources::Mount(folder.path());
+    EXPECT_EQ(Resources::Bytes("sound"), std::nullopt);
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST_F(Store, SetsADamagedFileAsideAndStartsEmpty)
     for (const auto& [damage, apply] : damages) {
         SCOPED_TRACE(damage);
         apply();
-        const QByteArray damaged = ReadFile(File).value();
+        const QByteArray damaged = ReadFile(File, 64 << 20).value();
 
         Prefs::Open(File);
         EXPECT_TRUE(Prefs::WasSetAside());
@@ -137,7 +137,7 @@ TEST_F(Store, SetsADamagedFileAsideAndStartsEmpty)
         Prefs::Open(File);
         EXPECT_FALSE(Prefs::WasSetAside());
         EXPECT_EQ(Prefs::GetInt("key"), 1);
-        EXPECT_EQ(ReadFile(File + ".damaged"), damaged);
+        EXPECT_EQ(ReadFile(File + ".damaged", 64 << 20), damaged);
         Prefs::Close();
         for (const char* file : {"prefs.sqlite", "prefs.sqlite.damaged"})
             QFile::remove(Folder.filePath(file));

@@ -41,7 +41,7 @@ QString FindClientId()
     const bool isStoreLost = IsStoreLost();
     QString id = Prefs::GetString(ClientIdKey);
     const QString copyPath = Security::GetDevicePath(ClientIdCopy);
-    const QString copy = QString::fromLatin1(Platform::ReadFile(copyPath).value_or(QByteArray()));
+    const QString copy = QString::fromLatin1(Platform::ReadFile(copyPath, ClientIdLength).value_or(QByteArray()));
     if (id.size() < ClientIdLength && isStoreLost)
         id = copy;
     if (id.size() < ClientIdLength)

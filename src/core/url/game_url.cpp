@@ -99,7 +99,8 @@ Task<QString> FetchText(SharedOutcome outcome, Http::Request request, QStringLis
 
 Task<QString> PostFile(SharedOutcome outcome, Http::Request request, QString url, QString path)
 {
-    const std::optional<QByteArray> content = co_await RunWorker([path] { return ReadFile(path); });
+    const std::optional<QByteArray> content =
+        co_await RunWorker([path] { return ReadFile(path, Http::MostBytes); });
     if (!content)
         throw std::runtime_error("Cannot read " + path.toStdString());
     request.Form = {FilePart("upload", *content, QFileInfo(path).fileName())};

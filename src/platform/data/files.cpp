@@ -62,16 +62,27 @@ std::unique_ptr<QFile> OpenFile(const QString& path)
     auto file = std::make_unique<QFile>(path);
     if (fstat(handle, &found) != 0 || !S_ISREG(found.st_mode) ||
         !file->open(handle, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+        const int error = S_ISREG(found.st_mode) ? errno : EINVAL;
         close(handle);
+        errno = error;
         return nullptr;
     }
     return file;
 }
 
-std::optional<QByteArray> ReadFile(const QString& path)
+std::optional<QByteArray> ReadFile(const QString& path, qint64 most)
 {
     const std::unique_ptr<QFile> file = OpenFile(path);
-    return file ? std::optional(file->readAll()) : std::nullopt;
+    if (!file)
+        return std::nullopt;
+    // The size is the opened file's, yet it may grow while it is read: one byte past the bound tells.
+    const qint64 size = file->size();
+    QByteArray bytes = size <= most ? file->read(size + 1) : QByteArray();
+    if (size > most || bytes.size() > most) {
+        errno = EFBIG;
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 bool IsOtherThanAFile(const QString& path)
