@@ -1,5 +1,6 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/data/files.h"
+#include "platform/data/prefs.h"
 #include "platform/data/resources.h"
 #include "platform/data/write_faults.h"
 #include "platform/widgets/sprites.h"
@@ -152,6 +153,41 @@ TEST(Files, ReadsNoFileLargerThanTheBoundOfItsKind)
     packed.close();
     Resources::Mount(folder.path());
     EXPECT_EQ(Resources::Bytes("sound"), std::nullopt);
+}
+
+TEST(Files, AnOrdinaryFileThatCannotBeReadIsStillAnOrdinaryFile)
+{
+    // Rights bind everyone but root, so a player who is not root plays it: the store's log, unreadable, stays as it
+    // is with what it holds rather than being set aside as something other than a file.
+    const QTemporaryDir folder;
+    const QString store = folder.filePath("prefs.sqlite");
+    const auto play = [&store] {
+        Prefs::Open(store);
+        Prefs::Set("kept", 1);
+        Prefs::Close();
+        if (!ReplaceFile(store + "-wal", "the log's pages") || chmod(qPrintable(store + "-wal"), 0) != 0)
+            return false;
+        try {
+            Prefs::Open(store);
+            Prefs::Close();
+        } catch (const std::runtime_error&) {
+        }
+        return !IsOtherThanAFile(store + "-wal") && QFileInfo(store + "-wal").isFile() &&
+               !QFileInfo::exists(store + "-wal.damaged");
+    };
+    constexpr uid_t Nobody = 65534;
+    if (geteuid() == 0)
+        ASSERT_EQ(chown(qPrintable(folder.path()), Nobody, Nobody), 0);
+    const pid_t player = fork();
+    if (player == 0)
+        try {
+            _exit((geteuid() != 0 || (setgid(Nobody) == 0 && setuid(Nobody) == 0)) && play() ? 0 : 1);
+        } catch (const std::runtime_error&) {
+            _exit(2);
+        }
+    int status = 0;
+    ASSERT_EQ(waitpid(player, &status, 0), player);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 } // namespace
