@@ -56,6 +56,8 @@ TEST(Startup, RefusesBadInputInOneLine)
     Platform::ReplaceFile(folder.filePath("nostore.json"), R"({"Store": ""})");
     Platform::ReplaceFile(folder.filePath("ios.json"), R"({"IOSType": "Elsewhere"})");
     Platform::ReplaceFile(folder.filePath("country.json"), R"({"Country": "Atlantis"})");
+    Platform::ReplaceFile(folder.filePath("noversion.json"), R"({"Version": ""})");
+    Platform::ReplaceFile(folder.filePath("pointless.json"), R"({"Version": "1"})");
     // One byte past what a file of its kind can hold.
     constexpr qint64 MostSettingsBytes = 1 << 20;
     Platform::ReplaceFile(folder.filePath("huge.json"), "{}");
@@ -78,6 +80,8 @@ TEST(Startup, RefusesBadInputInOneLine)
         {{"--data", folder.path(), "--settings", folder.filePath("nostore.json")}, R"("Store" as one of)"},
         {{"--data", folder.path(), "--settings", folder.filePath("ios.json")}, R"(not "Elsewhere")"},
         {{"--data", folder.path(), "--settings", folder.filePath("country.json")}, R"(not "Atlantis")"},
+        {{"--data", folder.path(), "--settings", folder.filePath("noversion.json")}, R"("Version" as a version)"},
+        {{"--data", folder.path(), "--settings", folder.filePath("pointless.json")}, R"(not "1")"},
         {{"--data", folder.path(), "--settings", folder.filePath("huge.json")}, "is too large to be settings"},
         {{"--data", folder.path(), "--settings", folder.filePath("hugepem.json")}, "too large to be a certificate"},
     };
