@@ -175,6 +175,43 @@ TEST(Startup, TellsInAWindowWhyTheDataFolderCannotBeUsed)
         GTEST_SKIP() << "No mount namespace can be made here, so the read-only and the full folder were not tried";
 }
 
+TEST(Startup, SaysThatADataFolderWhosePathIsTooLongCannotHoldTheGame)
+{
+    const QTemporaryDir folder;
+    const QString drive = QCoreApplication::applicationDirPath() + "/velmorinta-drive";
+    const QString server = folder.filePath("server");
+    // Longer than any path the system takes; and longer than the store takes, which it reaches by a short name
+    // under /proc only where /proc is mounted.
+    const auto deep = [&folder](int length) {
+        QString path = folder.path();
+        while (path.size() < length)
+            path += '/' + QString(std::min<qsizetype>(200, length - path.size() - 1), 'd');
+        return path;
+    };
+    const QString script = "mount -t tmpfs tmpfs /proc && exec \"$0\" --data \"$1\" --server-data \"$2\"";
+    const std::vector<std::tuple<QString, QStringList, bool>> cases{
+        {drive, {"--data", deep(4100), "--server-data", server}, false},
+        {"unshare", {"--mount", "sh", "-c", script, drive, deep(604), server}, true},
+    };
+    const bool canMount = QProcess::execute("unshare", {"--mount", "true"}) == 0;
+    for (const auto& [program, arguments, needsMount] : cases) {
+        SCOPED_TRACE(arguments.join(' ').left(80).toStdString());
+        if (needsMount && !canMount)
+            continue;
+        QProcess game;
+        game.start(program, arguments);
+        game.write("launch\nuntil fault.text 15000\nsee\n");
+        game.closeWriteChannel();
+        ASSERT_TRUE(game.waitForFinished(120'000));
+        const QList<QByteArray> answers = game.readAllStandardOutput().trimmed().split('\n');
+        const Json seen = ParseJson(QString::fromUtf8(answers.last())).value_or(Json());
+        EXPECT_EQ(seen.value("scene", ""), "fault") << answers.join('\n').toStdString();
+        EXPECT_THAT(seen.dump(), HasSubstr("مسیر پوشهٔ ذخیرهٔ بازی بیش از حد طولانی است."));
+    }
+    if (!canMount)
+        GTEST_SKIP() << "No mount namespace can be made here, so the folder without /proc was not tried";
+}
+
 TEST(Startup, ADataFolderInUseIsToldInTheGamesOwnWindowUntilThePlayerClosesIt)
 {
     Player player;
