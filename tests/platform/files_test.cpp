@@ -147,6 +147,9 @@ TEST(Files, ReadsNoFileLargerThanTheBoundOfItsKind)
             EXPECT_EQ(errno, EFBIG);
         }
     }
+    // A file whose size the system does not know says 0, and is bound all the same.
+    EXPECT_THAT(ReadFile("/proc/self/status", 1 << 20).value_or(""), testing::HasSubstr("Name:"));
+    EXPECT_EQ(ReadFile("/proc/self/status", 10), std::nullopt);
     // Content is read by its own bound.
     QFile packed(folder.filePath("sound.wav"));
     ASSERT_TRUE(packed.open(QIODevice::WriteOnly) && packed.resize(Resources::MostBytes + 1));

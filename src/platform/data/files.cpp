@@ -78,6 +78,14 @@ std::optional<QByteArray> ReadFile(const QString& path, qint64 most)
     // The size is the opened file's, yet it may grow while it is read: one byte past the bound tells.
     const qint64 size = file->size();
     QByteArray bytes = size <= most ? file->read(size + 1) : QByteArray();
+    // A file whose size the system does not know, as those under /proc, says 0 and still holds bytes.
+    constexpr qint64 Chunk = 1 << 16;
+    while (size <= most && bytes.size() <= most) {
+        const QByteArray more = file->read(std::min(most + 1 - bytes.size(), Chunk));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     if (size > most || bytes.size() > most) {
         errno = EFBIG;
         return std::nullopt;
