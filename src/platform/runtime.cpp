@@ -89,6 +89,12 @@ void Claim(const QString& folder, QLockFile& lock)
         Log::Error("The data folder's lock is not a file, and is set aside");
         SetAside(lock.fileName());
     }
+    // A lock holds a process id and three names, and Qt reads a larger one whole: no game wrote it.
+    constexpr qint64 MostLockBytes = 4096;
+    if (QFileInfo(lock.fileName()).size() > MostLockBytes) {
+        Log::Error("The data folder's lock is too large to be one, and is set aside");
+        SetAside(lock.fileName());
+    }
     if (lock.tryLock() || (IsLeftOver(lock) && lock.removeStaleLockFile() && lock.tryLock()))
         return;
     if (lock.error() == QLockFile::LockFailedError)

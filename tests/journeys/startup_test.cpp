@@ -93,7 +93,7 @@ TEST(Startup, RefusesBadInputInOneLine)
     }
 }
 
-TEST(Startup, TakesAProfileOrAnIdThatIsLargerThanItsKindCanBeAsDamaged)
+TEST(Startup, TakesAFileOfTheDataFolderThatIsLargerThanItsKindCanBeAsDamaged)
 {
     {
         Player player;
@@ -121,6 +121,18 @@ TEST(Startup, TakesAProfileOrAnIdThatIsLargerThanItsKindCanBeAsDamaged)
         player.Launch();
         player.UntilScene("menu");
         EXPECT_EQ(player.Get("GameClinetId").get<QString>().size(), 32);
+    }
+    {
+        Player player;
+        player.Launch();
+        player.UntilScene("menu");
+        player.Quit();
+        // No game writes a lock that long, however new it is.
+        Platform::ReplaceFile(player.DataFolder() + "/lock", QByteArray(4097, 'x'));
+        player.Restart();
+        player.Launch();
+        player.UntilScene("menu");
+        EXPECT_TRUE(QFileInfo::exists(player.DataFolder() + "/lock.damaged"));
     }
 }
 
