@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -37,12 +38,24 @@ int WriteError(const QString& folder)
     return error;
 }
 
+/// SQLite takes no name longer than its limit, less room for its log's ending, and the store reaches a file of a
+/// longer one only by a short name under /proc, which a system may lack.
+bool IsTooLongForTheStore(const QString& folder)
+{
+    const QByteArray store = QFile::encodeName(QDir(folder).canonicalPath() + "/prefs.sqlite");
+    return store.size() + 8 > sqlite3_vfs_find(nullptr)->mxPathname && !QFileInfo("/proc/self/fd").isDir();
+}
+
 Runtime::FolderFault FaultOf(const QString& folder, const std::string& detail)
 {
     const int error = WriteError(folder);
     const auto fault = [&folder](Cause cause, const QString& reason) {
         return Runtime::FolderFault(cause, QString("The data folder %1 %2").arg(folder, reason).toStdString());
     };
+    if (error == ENAMETOOLONG)
+        return fault(Cause::TooLong, "has a path longer than the system takes");
+    if (error == 0 && IsTooLongForTheStore(folder))
+        return fault(Cause::TooLong, "has a path longer than the saved game takes without /proc");
     if (error == ENOSPC || error == EDQUOT)
         return fault(Cause::Full, "has no space left");
     if (error == EROFS || error == EACCES || error == EPERM)
@@ -74,6 +87,12 @@ void Claim(const QString& folder, QLockFile& lock)
     // Reading a pipe in its place would wait for a writer for ever.
     if (IsOtherThanAFile(lock.fileName())) {
         Log::Error("The data folder's lock is not a file, and is set aside");
+        SetAside(lock.fileName());
+    }
+    // A lock holds a process id and three names, and Qt reads a larger one whole: no game wrote it.
+    constexpr qint64 MostLockBytes = 4096;
+    if (QFileInfo(lock.fileName()).size() > MostLockBytes) {
+        Log::Error("The data folder's lock is too large to be one, and is set aside");
         SetAside(lock.fileName());
     }
     if (lock.tryLock() || (IsLeftOver(lock) && lock.removeStaleLockFile() && lock.tryLock()))

@@ -33,7 +33,8 @@ protected:
     {
         Await(Manager->OnCheckEmail("Velmorinta", "A@b.com"));
         const QString outbox = Folder.filePath("server/outbox.jsonl");
-        Manager->OnCheckCode(ParseJson(Platform::ReadFile(outbox).value()).value()["Code"].get<QString>());
+        Manager->OnCheckCode(
+            ParseJson(Platform::ReadFile(outbox, 64 << 20).value()).value()["Code"].get<QString>());
         Wait(4s);
     }
 

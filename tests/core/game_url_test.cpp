@@ -85,11 +85,18 @@ TEST_F(GameUrlTest, CachesOnlyRealPictures)
     const QString file = Folder.filePath("download/garden.jpg");
     GameURL request;
     request.TextureCache = GameURL::TextureCacheClass{};
+    // What a killed game left of a write into the cache goes before anything is cached; a file of the player's
+    // stays.
+    const QString leftover = Folder.filePath("download/garden.jpg.4242.1.part");
+    const QString players = Folder.filePath("download/garden.part");
+    ASSERT_TRUE(Platform::ReplaceFile(leftover, "half") && Platform::ReplaceFile(players, "own"));
 
     Box.Server().Switch("fault", {{"mode", "rubbish"}});
     EXPECT_FALSE(Await(request.GetTexture(urls)));
     EXPECT_FALSE(request.Succeeded());
     EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_TRUE(QFile::exists(players));
 
     Make("B", {{"mode", "none"}});
     Platform::ReplaceFile(file, "damaged");

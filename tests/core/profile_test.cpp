@@ -60,7 +60,7 @@ protected:
     }
 
     QString Path() const { return Folder.filePath("database.bytes"); }
-    QString ReadFile() const { return Platform::ReadFile(Path()).value_or(""); }
+    QString ReadFile() const { return Platform::ReadFile(Path(), 64 << 20).value_or(""); }
     QString File() const { return Decrypt(ReadFile()); }
 
     void PutFile(const QString& key, const QString& json) const
@@ -402,10 +402,10 @@ TEST_F(Profile, TakesNoPipeOrFolderForACopyOfAPlayer)
 TEST_F(Profile, SetsAsideAFileWhoseClientIdIsGone)
 {
     PutFile(OtherId, R"({"Coins":70})");
-    const auto unread = Platform::ReadFile(Path());
+    const auto unread = Platform::ReadFile(Path(), 64 << 20);
     Load();
     EXPECT_FALSE(QFile::exists(Path()));
-    EXPECT_EQ(Platform::ReadFile(Path() + ".damaged"), unread);
+    EXPECT_EQ(Platform::ReadFile(Path() + ".damaged", 64 << 20), unread);
     EXPECT_THAT(Prefs::GetString("GameClinetId").toStdString(), testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(Prefs::GetString("ProfileReload"), "Active");
 }

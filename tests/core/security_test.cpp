@@ -55,7 +55,7 @@ TEST_F(DeviceFiles, APictureIsEncodedByItsExtension)
     picture.fill(Qt::red);
     for (const auto& [name, mark] : {std::pair("offers/a.PNG", "PNG"), std::pair("offers/a", "JFIF")}) {
         WriteTextureToFile(GetDevicePath(name), picture);
-        EXPECT_TRUE(Platform::ReadFile(GetDevicePath(name)).value().contains(mark));
+        EXPECT_TRUE(Platform::ReadFile(GetDevicePath(name), 64 << 20).value().contains(mark));
         EXPECT_EQ(ReadTextureFromFile(GetDevicePath(name)).size(), picture.size());
     }
     Platform::ReplaceFile(GetDevicePath("page.jpg"), "<html>");
@@ -68,7 +68,7 @@ TEST_F(DeviceFiles, MediaAreWrittenAndReadOffTheFrame)
     QImage picture(3, 2, QImage::Format_RGB32);
     picture.fill(Qt::red);
     Await(WritePngAsync(path, picture));
-    EXPECT_TRUE(Platform::ReadFile(path).value().contains("PNG"));
+    EXPECT_TRUE(Platform::ReadFile(path, 64 << 20).value().contains("PNG"));
     EXPECT_EQ(Await(ReadAudioFromFile(path)), "");
 
     CopyFile(Platform::Resources::FileOf("sound/CLICK"), path);

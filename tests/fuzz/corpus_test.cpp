@@ -15,7 +15,7 @@ TEST(Corpus, EveryReaderTakesEachOfItsFiles)
             QDir(corpus.filePath(QString::fromStdString(std::string(reader.Name)))).entryInfoList(QDir::Files);
         EXPECT_FALSE(files.empty()) << reader.Name;
         for (const QFileInfo& file : files) {
-            const QString text = QString::fromUtf8(Platform::ReadFile(file.filePath()).value());
+            const QString text = QString::fromUtf8(Platform::ReadFile(file.filePath(), 64 << 20).value());
             EXPECT_NO_THROW(reader.Read(text)) << qPrintable(file.filePath());
         }
     }

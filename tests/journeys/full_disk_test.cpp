@@ -121,7 +121,7 @@ TEST_F(SmallDisk, APurchaseOnAFullDiskIsNeitherLostNorGivenTwice)
     EXPECT_TRUE(wanderer.Follow(RestorePurchases));
     wanderer.ReachMenu();
     EXPECT_EQ(player.Get("H_Erase"), PurchasedErasers);
-    EXPECT_EQ(Platform::ReadFile(player.DataFolder() + "/simulated-store.json"), "[]");
+    EXPECT_EQ(Platform::ReadFile(player.DataFolder() + "/simulated-store.json", 64 << 20), "[]");
 }
 
 TEST_F(SmallDisk, ADiskThatFillsAgainAfterSavingCameBackIsToldAgain)
@@ -191,7 +191,7 @@ TEST_P(NearlyFullDisk, ALostStoreThatItsFirstStartCouldNotWriteIsStillLostAtTheN
     player.Restart();
     player.Launch();
     SettleMenu(player);
-    const QByteArray text = Platform::ReadFile(player.DataFolder() + "/database.bytes").value_or("");
+    const QByteArray text = Platform::ReadFile(player.DataFolder() + "/database.bytes", 64 << 20).value_or("");
     const Json profile =
         ParseJson(Game::Utility::Security::DecryptData(clientId, text).value_or("")).value_or(Json());
     // Every start at the menu stamps its visit anew.
@@ -312,7 +312,7 @@ TEST(HeldStore, APurchaseMadeWhileAnotherWaitsForTheStoreIsToldWhereItWaitsToo)
     }
     EXPECT_EQ(player.Get("H_Letter"), 7);
     EXPECT_EQ(player.Get("Coins"), 2050);
-    EXPECT_EQ(Platform::ReadFile(player.DataFolder() + "/simulated-store.json"), "[]");
+    EXPECT_EQ(Platform::ReadFile(player.DataFolder() + "/simulated-store.json", 64 << 20), "[]");
 }
 
 struct Cause {
@@ -399,7 +399,7 @@ TEST_P(RefusedStore, SaysWhyItCannotSaveAndWhereAPurchaseWaits)
         wanderer.ReachMenu();
     }
     EXPECT_EQ(player.Get("H_Letter"), 4);
-    EXPECT_EQ(Platform::ReadFile(player.DataFolder() + "/simulated-store.json"), "[]");
+    EXPECT_EQ(Platform::ReadFile(player.DataFolder() + "/simulated-store.json", 64 << 20), "[]");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCause, RefusedStore, testing::ValuesIn(Causes), [](const auto& info) {
@@ -497,7 +497,7 @@ TEST_P(StoreThatMissesTheLastWrites, HoldsEachGoodOnceAtTheNextStart)
         wanderer.ReachMenu();
         for (const char* key : Holdings)
             EXPECT_EQ(player.Get(key), held[key]) << key << " after the restore";
-        EXPECT_EQ(Platform::ReadFile(player.DataFolder() + "/simulated-store.json"), "[]");
+        EXPECT_EQ(Platform::ReadFile(player.DataFolder() + "/simulated-store.json", 64 << 20), "[]");
     }
 }
 

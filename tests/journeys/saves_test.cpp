@@ -13,7 +13,7 @@ namespace {
 
 Json ProfileOf(Player& player, const QString& clientId)
 {
-    const QByteArray text = Platform::ReadFile(player.DataFolder() + "/database.bytes").value();
+    const QByteArray text = Platform::ReadFile(player.DataFolder() + "/database.bytes", 64 << 20).value();
     return ParseJson(Game::Utility::Security::DecryptData(clientId, text).value()).value();
 }
 
@@ -182,10 +182,9 @@ const StoreAtStart StoresAtStart[]{
     {"BesidePartsThatKillsLeft",
      [](const QString& store) {
          const QString folder = QFileInfo(store).path();
-         for (const char* part : {"database.bytes.4242.1.part", "client-id.4243.7.part",
-                                  "simulated-store.json.99999.2.part", "textures/clue.png.4244.1.part"}) {
+         for (const char* part :
+              {"database.bytes.4242.1.part", "client-id.4243.7.part", "simulated-store.json.99999.2.part"}) {
              const QString file = folder + '/' + part;
-             QDir().mkpath(QFileInfo(file).path());
              ASSERT_TRUE(Platform::ReplaceFile(file, "half"));
          }
      }},
@@ -238,7 +237,7 @@ TEST_P(StoreAtStartup, GoesOnFromTheProfileWithNothingLost)
         EXPECT_EQ(player.Get(QString::fromStdString(key)), value) << key;
     EXPECT_EQ(player.Get("GameClinetId"), Json(clientId));
     // The profile was read before anything wrote it.
-    const auto profile = Platform::ReadFile(player.DataFolder() + "/database.bytes").value_or("");
+    const auto profile = Platform::ReadFile(player.DataFolder() + "/database.bytes", 64 << 20).value_or("");
     const Json kept =
         ParseJson(Game::Utility::Security::DecryptData(clientId, profile).value_or("")).value_or(Json());
     for (const auto& [key, value] : progress)

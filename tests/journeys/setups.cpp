@@ -109,7 +109,7 @@ QString Shown(Player& player, int row, int length)
 
 QString MailedCode(const Player& player)
 {
-    const QByteArray outbox = Platform::ReadFile(player.ServerFolder() + "/outbox.jsonl").value_or("{}");
+    const QByteArray outbox = Platform::ReadFile(player.ServerFolder() + "/outbox.jsonl", 64 << 20).value_or("{}");
     return ParseJson(outbox.trimmed().split('\n').last()).value().value("Code", QString());
 }
 

@@ -33,7 +33,7 @@ TEST(LanguageJourney, AnIranianStoreGoesStraightToPersian)
 
     const auto clientId = player.Get("GameClinetId").get<QString>();
     player.Quit();
-    const QByteArray profile = Platform::ReadFile(player.DataFolder() + "/database.bytes").value();
+    const QByteArray profile = Platform::ReadFile(player.DataFolder() + "/database.bytes", 64 << 20).value();
     const Json keys = ParseJson(Game::Utility::Security::DecryptData(clientId, profile).value()).value();
     EXPECT_FALSE(keys.contains("EnglishContent")) << "the choice belongs to the device";
 }

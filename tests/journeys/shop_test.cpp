@@ -33,7 +33,7 @@ std::vector<Json> StoreCalls(Player& player, const QString& call)
 Json Owned(const Player& player)
 {
     return Json::parse(
-        Platform::ReadFile(player.DataFolder() + "/simulated-store.json").value_or("[]").toStdString());
+        Platform::ReadFile(player.DataFolder() + "/simulated-store.json", 64 << 20).value_or("[]").toStdString());
 }
 
 Json FormField(Player& player, const QString& endpoint, const char* field)
@@ -67,7 +67,7 @@ TEST(ShopJourney, BuyingAPackage)
     EXPECT_EQ(FormField(player, "purchase_new.php", "Payment")["GameData"]["Scene"], "Pay Menu");
     EXPECT_EQ(FormField(player, "/payment/database.php", "receipt")["API"]["Token"], summary["Token"]);
     for (const char* file : {"/purchases.jsonl", "/receipts.jsonl"})
-        EXPECT_TRUE(Platform::ReadFile(player.ServerFolder() + file)) << file;
+        EXPECT_TRUE(Platform::ReadFile(player.ServerFolder() + file, 64 << 20)) << file;
     for (const char* kind : {"log", "analytics"})
         EXPECT_THAT(player.Events().Mentioning(kind, summary["Token"].get<QString>()), IsEmpty());
 }

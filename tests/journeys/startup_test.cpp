@@ -1,4 +1,6 @@
 #include "platform/data/files.h"
+#include "platform/net/http.h"
+#include "server/certificate.h"
 #include "support/player.h"
 
 #include <QCoreApplication>
@@ -21,6 +23,15 @@ namespace {
 
 using Platform::ReadFile;
 using testing::HasSubstr;
+
+/// Pads the file with what its reader passes over, a line's end, up to `size` bytes: only its bound tells.
+void Pad(const QString& file, qint64 size)
+{
+    QFile padded(file);
+    ASSERT_TRUE(padded.open(QIODevice::Append));
+    const qint64 missing = size - padded.size();
+    ASSERT_EQ(padded.write(QByteArray(missing, '\n')), missing);
+}
 
 struct Ending {
     int Code;
@@ -45,6 +56,19 @@ TEST(Startup, RefusesBadInputInOneLine)
     Platform::ReplaceFile(folder.filePath("nostore.json"), R"({"Store": ""})");
     Platform::ReplaceFile(folder.filePath("ios.json"), R"({"IOSType": "Elsewhere"})");
     Platform::ReplaceFile(folder.filePath("country.json"), R"({"Country": "Atlantis"})");
+    Platform::ReplaceFile(folder.filePath("noversion.json"), R"({"Version": ""})");
+    Platform::ReplaceFile(folder.filePath("pointless.json"), R"({"Version": "1"})");
+    // One byte past what a file of its kind can hold.
+    constexpr qint64 MostSettingsBytes = 1 << 20;
+    Platform::ReplaceFile(folder.filePath("huge.json"), "{}");
+    Pad(folder.filePath("huge.json"), MostSettingsBytes + 1);
+    constexpr qint64 MostCertificateBytes = 1 << 20;
+    const QString certificate = folder.filePath("huge.pem");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(Server::EnsureCertificate(folder.path().toStdString()).File),
+                            certificate));
+    Pad(certificate, MostCertificateBytes + 1);
+    Platform::ReplaceFile(folder.filePath("hugepem.json"),
+                          QString(R"({"TrustedCertificate": "%1"})").arg(certificate).toUtf8());
 
     const std::vector<std::pair<QStringList, std::string>> cases{
         {{"--nonsense"}, "Unknown option"},
@@ -56,12 +80,59 @@ TEST(Startup, RefusesBadInputInOneLine)
         {{"--data", folder.path(), "--settings", folder.filePath("nostore.json")}, R"("Store" as one of)"},
         {{"--data", folder.path(), "--settings", folder.filePath("ios.json")}, R"(not "Elsewhere")"},
         {{"--data", folder.path(), "--settings", folder.filePath("country.json")}, R"(not "Atlantis")"},
+        {{"--data", folder.path(), "--settings", folder.filePath("noversion.json")}, R"("Version" as a version)"},
+        {{"--data", folder.path(), "--settings", folder.filePath("pointless.json")}, R"(not "1")"},
+        {{"--data", folder.path(), "--settings", folder.filePath("huge.json")}, "is too large to be settings"},
+        {{"--data", folder.path(), "--settings", folder.filePath("hugepem.json")}, "too large to be a certificate"},
     };
     for (const auto& [arguments, reason] : cases) {
         const Ending ending = RunGame(arguments);
         EXPECT_NE(ending.Code, 0) << reason;
         EXPECT_THAT(ending.Errors, HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(ending.Errors, '\n'), 1) << ending.Errors;
+    }
+}
+
+TEST(Startup, TakesAFileOfTheDataFolderThatIsLargerThanItsKindCanBeAsDamaged)
+{
+    {
+        Player player;
+        player.Launch();
+        player.UntilScene("menu");
+        player.Quit();
+        // A profile is what cloud saving uploads, and never more than a reply brings back.
+        Pad(player.DataFolder() + "/database.bytes", Platform::Http::MostBytes + 1);
+        player.Restart();
+        player.Launch();
+        player.UntilScene("menu");
+        player.Quit();
+        EXPECT_TRUE(QFileInfo::exists(player.DataFolder() + "/database.bytes.damaged"));
+    }
+    {
+        Player player;
+        player.Launch();
+        player.UntilScene("menu");
+        player.Quit();
+        // With the store lost, the id's copy is all there is of the id; one longer than an id is none.
+        for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"})
+            QFile::remove(player.DataFolder() + '/' + name);
+        Pad(player.DataFolder() + "/client-id", 33);
+        player.Restart();
+        player.Launch();
+        player.UntilScene("menu");
+        EXPECT_EQ(player.Get("GameClinetId").get<QString>().size(), 32);
+    }
+    {
+        Player player;
+        player.Launch();
+        player.UntilScene("menu");
+        player.Quit();
+        // No game writes a lock that long, however new it is.
+        Platform::ReplaceFile(player.DataFolder() + "/lock", QByteArray(4097, 'x'));
+        player.Restart();
+        player.Launch();
+        player.UntilScene("menu");
+        EXPECT_TRUE(QFileInfo::exists(player.DataFolder() + "/lock.damaged"));
     }
 }
 
@@ -114,6 +185,43 @@ TEST(Startup, TellsInAWindowWhyTheDataFolderCannotBeUsed)
     }
     if (!canMount)
         GTEST_SKIP() << "No mount namespace can be made here, so the read-only and the full folder were not tried";
+}
+
+TEST(Startup, SaysThatADataFolderWhosePathIsTooLongCannotHoldTheGame)
+{
+    const QTemporaryDir folder;
+    const QString drive = QCoreApplication::applicationDirPath() + "/velmorinta-drive";
+    const QString server = folder.filePath("server");
+    // Longer than any path the system takes; and longer than the store takes, which it reaches by a short name
+    // under /proc only where /proc is mounted.
+    const auto deep = [&folder](int length) {
+        QString path = folder.path();
+        while (path.size() < length)
+            path += '/' + QString(std::min<qsizetype>(200, length - path.size() - 1), 'd');
+        return path;
+    };
+    const QString script = "mount -t tmpfs tmpfs /proc && exec \"$0\" --data \"$1\" --server-data \"$2\"";
+    const std::vector<std::tuple<QString, QStringList, bool>> cases{
+        {drive, {"--data", deep(4100), "--server-data", server}, false},
+        {"unshare", {"--mount", "sh", "-c", script, drive, deep(604), server}, true},
+    };
+    const bool canMount = QProcess::execute("unshare", {"--mount", "true"}) == 0;
+    for (const auto& [program, arguments, needsMount] : cases) {
+        SCOPED_TRACE(arguments.join(' ').left(80).toStdString());
+        if (needsMount && !canMount)
+            continue;
+        QProcess game;
+        game.start(program, arguments);
+        game.write("launch\nuntil fault.text 15000\nsee\n");
+        game.closeWriteChannel();
+        ASSERT_TRUE(game.waitForFinished(120'000));
+        const QList<QByteArray> answers = game.readAllStandardOutput().trimmed().split('\n');
+        const Json seen = ParseJson(QString::fromUtf8(answers.last())).value_or(Json());
+        EXPECT_EQ(seen.value("scene", ""), "fault") << answers.join('\n').toStdString();
+        EXPECT_THAT(seen.dump(), HasSubstr("مسیر پوشهٔ ذخیرهٔ بازی بیش از حد طولانی است."));
+    }
+    if (!canMount)
+        GTEST_SKIP() << "No mount namespace can be made here, so the folder without /proc was not tried";
 }
 
 TEST(Startup, ADataFolderInUseIsToldInTheGamesOwnWindowUntilThePlayerClosesIt)
@@ -256,7 +364,7 @@ TEST(Driver, GivesTheSamePictureForTheSameSeed)
         player.Launch();
         player.Wait(6100ms);
         player.Do("shot " + player.DataFolder() + "/shot.png");
-        return ReadFile(player.DataFolder() + "/shot.png").value();
+        return ReadFile(player.DataFolder() + "/shot.png", 64 << 20).value();
     };
     EXPECT_TRUE(play() == play());
 }

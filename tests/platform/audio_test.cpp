@@ -42,7 +42,7 @@ TEST_F(AudioTest, AClipEndsByTheFrameClockAtItsPitchAndNotWhilePaused)
 TEST_F(AudioTest, KeepsADownloadedSoundAndRefusesOtherBytes)
 {
     const QString served = Runtime::ContentFolder() + "/server/static/server/velmorinta/contents/sound/";
-    const AudioClip clip = Clips::Keep("phone", ReadFile(served + "sound_phone.mp3").value());
+    const AudioClip clip = Clips::Keep("phone", ReadFile(served + "sound_phone.mp3", 64 << 20).value());
     ASSERT_GT(Clips::Length(clip), 1s);
 
     QBuffer file;

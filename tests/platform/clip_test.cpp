@@ -51,7 +51,7 @@ protected:
 
 bool IsMediaPluginLoaded()
 {
-    return ReadFile("/proc/self/maps").value_or("").contains("mediaplugin");
+    return ReadFile("/proc/self/maps", 64 << 20).value_or("").contains("mediaplugin");
 }
 
 TEST_F(ClipTest, LoadsNoMediaPluginUntilAClipPlays)

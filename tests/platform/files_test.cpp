@@ -1,17 +1,21 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/data/files.h"
+#include "platform/data/prefs.h"
 #include "platform/data/resources.h"
 #include "platform/data/write_faults.h"
 #include "platform/widgets/sprites.h"
 #include "support/full_disk.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -36,11 +40,11 @@ TEST(Files, AWriteThatTheDiskRefusesSaysSoAndLeavesTheOldFileWhole)
             EXPECT_FALSE(ReplaceFile(file, written));
             WriteFaults::Disarm();
         }
-        EXPECT_EQ(ReadFile(file), "old");
+        EXPECT_EQ(ReadFile(file, 64 << 20), "old");
         EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), testing::ElementsAre("ledger.json"));
     }
     EXPECT_TRUE(ReplaceFile(file, written));
-    EXPECT_EQ(ReadFile(file), written);
+    EXPECT_EQ(ReadFile(file, 64 << 20), written);
 }
 
 TEST(Files, ReadsOnlyAnOrdinaryFileAndNeverWaitsForAPipe)
@@ -53,7 +57,10 @@ TEST(Files, ReadsOnlyAnOrdinaryFileAndNeverWaitsForAPipe)
     const pid_t reader = fork();
     if (reader == 0) {
         alarm(10);
-        _exit(!ReadFile(pipe) && !ReadFile(folder.filePath("a folder")) && !ReadFile("/dev/zero") ? 0 : 1);
+        _exit(!ReadFile(pipe, 64 << 20) && !ReadFile(folder.filePath("a folder"), 64 << 20) &&
+                      !ReadFile("/dev/zero", 64 << 20)
+                  ? 0
+                  : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(reader, &status, 0), reader);
@@ -85,6 +92,104 @@ TEST(Files, ContentThatBecomesAPipeIsReadAsNoneWithoutWaiting)
     }
     int status = 0;
     ASSERT_EQ(waitpid(reader, &status, 0), reader);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST(Files, RemovesOnlyTheGamesOwnUnfinishedWritesAndOnlyInTheFolderItself)
+{
+    const QTemporaryDir folder;
+    const QStringList kept{"thesis.part",
+                           "notes.1.part",
+                           "notes.0.3.part",
+                           "Downloads/film.mkv.part",
+                           "Downloads/film.mkv.1234.7.part",
+                           "database.bytes"};
+    const QStringList removed{"database.bytes.1234.7.part", "client-id.99999.12.part", ".hidden.5.1.part"};
+    for (const QString& name : kept + removed)
+        ASSERT_TRUE(ReplaceFile(folder.filePath(name), "x")) << name.toStdString();
+
+    RemoveUnfinishedWrites(folder.path());
+    QStringList left;
+    for (QDirIterator walk(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         walk.hasNext();)
+        left << QDir(folder.path()).relativeFilePath(walk.next());
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
+}
+
+TEST(Files, ReadsNoFileLargerThanTheBoundOfItsKind)
+{
+    const QTemporaryDir folder;
+    struct Row {
+        const char* Name;
+        qint64 Size;
+        qint64 Bound;
+    };
+    // Sparse, so that a read without a bound would fill the memory rather than the disk.
+    const std::vector<Row> rows{
+        {"client-id", 32, 32},
+        {"client-id", 33, 32},
+        {"empty", 0, 0},
+        {"database.bytes", 1LL << 30, 8 << 20},
+        {"settings.json", 1 << 20, 1 << 20},
+        {"settings.json", (1 << 20) + 1, 1 << 20},
+    };
+    for (const auto& [name, size, bound] : rows) {
+        SCOPED_TRACE(testing::Message() << name << ' ' << size << " of " << bound);
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.resize(size));
+        file.close();
+        errno = 0;
+        const std::optional<QByteArray> bytes = ReadFile(file.fileName(), bound);
+        if (size <= bound) {
+            EXPECT_EQ(bytes, QByteArray(size, '\0'));
+        } else {
+            EXPECT_EQ(bytes, std::nullopt);
+            EXPECT_EQ(errno, EFBIG);
+        }
+    }
+    // A file whose size the system does not know says 0, and is bound all the same.
+    EXPECT_THAT(ReadFile("/proc/self/status", 1 << 20).value_or(""), testing::HasSubstr("Name:"));
+    EXPECT_EQ(ReadFile("/proc/self/status", 10), std::nullopt);
+    // Content is read by its own bound.
+    QFile packed(folder.filePath("sound.wav"));
+    ASSERT_TRUE(packed.open(QIODevice::WriteOnly) && packed.resize(Resources::MostBytes + 1));
+    packed.close();
+    Resources::Mount(folder.path());
+    EXPECT_EQ(Resources::Bytes("sound"), std::nullopt);
+}
+
+TEST(Files, AnOrdinaryFileThatCannotBeReadIsStillAnOrdinaryFile)
+{
+    // Rights bind everyone but root, so a player who is not root plays it: the store's log, unreadable, stays as it
+    // is with what it holds rather than being set aside as something other than a file.
+    const QTemporaryDir folder;
+    const QString store = folder.filePath("prefs.sqlite");
+    const auto play = [&store] {
+        Prefs::Open(store);
+        Prefs::Set("kept", 1);
+        Prefs::Close();
+        if (!ReplaceFile(store + "-wal", "the log's pages") || chmod(qPrintable(store + "-wal"), 0) != 0)
+            return false;
+        try {
+            Prefs::Open(store);
+            Prefs::Close();
+        } catch (const std::runtime_error&) {
+        }
+        return !IsOtherThanAFile(store + "-wal") && QFileInfo(store + "-wal").isFile() &&
+               !QFileInfo::exists(store + "-wal.damaged");
+    };
+    constexpr uid_t Nobody = 65534;
+    if (geteuid() == 0)
+        ASSERT_EQ(chown(qPrintable(folder.path()), Nobody, Nobody), 0);
+    const pid_t player = fork();
+    if (player == 0)
+        try {
+            _exit((geteuid() != 0 || (setgid(Nobody) == 0 && setuid(Nobody) == 0)) && play() ? 0 : 1);
+        } catch (const std::runtime_error&) {
+            _exit(2);
+        }
+    int status = 0;
+    ASSERT_EQ(waitpid(player, &status, 0), player);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 

@@ -146,7 +146,7 @@ TEST_F(Store, SetsADamagedFileAsideAndStartsEmpty)
     for (const auto& [damage, apply] : damages) {
         SCOPED_TRACE(damage);
         apply();
-        const QByteArray damaged = ReadFile(File).value();
+        const QByteArray damaged = ReadFile(File, 64 << 20).value();
 
         Prefs::Open(File);
         EXPECT_TRUE(Prefs::WasSetAside());
@@ -156,7 +156,7 @@ TEST_F(Store, SetsADamagedFileAsideAndStartsEmpty)
         Prefs::Open(File);
         EXPECT_FALSE(Prefs::WasSetAside());
         EXPECT_EQ(Prefs::GetInt("key"), 1);
-        EXPECT_EQ(ReadFile(File + ".damaged"), damaged);
+        EXPECT_EQ(ReadFile(File + ".damaged", 64 << 20), damaged);
         Prefs::Close();
         for (const char* file : {"prefs.sqlite", "prefs.sqlite.damaged"})
             QFile::remove(Folder.filePath(file));
@@ -184,7 +184,8 @@ TEST_F(Store, LeavesAnotherProgramsDatabaseThatTheStoresNameLinksToAsItWasAndSav
         ASSERT_TRUE(QFile::link(other, File));
         // The log's index is shared memory that every reader marks: only whether it is there is the program's.
         const auto otherFiles = [&other] {
-            return std::tuple(ReadFile(other), ReadFile(other + "-wal"), QFileInfo::exists(other + "-shm"));
+            return std::tuple(ReadFile(other, 64 << 20), ReadFile(other + "-wal", 64 << 20),
+                              QFileInfo::exists(other + "-shm"));
         };
         const auto before = otherFiles();
 

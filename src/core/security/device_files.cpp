@@ -91,7 +91,7 @@ void DeleteDirectory(const QString& folder, bool force)
 
 void CopyFile(const QString& source, const QString& target)
 {
-    Write(target, Platform::ReadFile(source));
+    Write(target, Platform::ReadFile(source, MostFileBytes));
 }
 
 void DeleteFile(const QString& path)
@@ -116,7 +116,7 @@ void WriteAdvancedFileEncryption(const QString& path, const QString& text, const
 
 std::optional<QString> ReadAdvancedFileEncryption(const QString& path, const QString& key, const QString& iv)
 {
-    const auto bytes = Platform::ReadFile(path);
+    const auto bytes = Platform::ReadFile(path, MostFileBytes);
     return bytes ? AESDecryption(*bytes, key, iv) : std::nullopt;
 }
 
@@ -132,7 +132,7 @@ void WriteTextFile(const QString& path, const QString& text, TextEncoding encodi
 
 std::optional<QString> ReadTextFile(const QString& path, TextEncoding encoding, const QString& key)
 {
-    const auto bytes = Platform::ReadFile(path);
+    const auto bytes = Platform::ReadFile(path, MostFileBytes);
     if (!bytes)
         return std::nullopt;
     if (encoding == TextEncoding::Plain)
@@ -158,7 +158,7 @@ void WriteTextureToFile(const QString& path, const QImage& picture, TextureType 
 
 QImage ReadTextureFromFile(const QString& path, bool decrypt)
 {
-    auto bytes = Platform::ReadFile(path);
+    auto bytes = Platform::ReadFile(path, MostFileBytes);
     if (!bytes) {
         Log::Info("Path " + path + " is not found!");
         return {};

@@ -17,6 +17,10 @@ namespace Game::Utility::Security {
 
 enum class Folder { Download, Documents, Pictures };
 
+/// The most that any file read here may hold, many times the pictures, sounds and texts that the game keeps: a
+/// larger one reads as none.
+constexpr qint64 MostFileBytes = 64 << 20;
+
 /// The place of a file in the game's data folder.
 QString GetDevicePath(const QString& fileName);
 /// A public folder that the game shares with other apps.

@@ -16,7 +16,7 @@ Task<> WritePngAsync(QString path, QImage picture)
 
 Task<AudioClip> ReadAudioFromFile(QString path)
 {
-    const auto bytes = co_await RunWorker([path] { return Platform::ReadFile(path); });
+    const auto bytes = co_await RunWorker([path] { return Platform::ReadFile(path, MostFileBytes); });
     AudioClip clip = bytes ? Platform::Clips::Keep(path, *bytes) : AudioClip();
     if (clip.isEmpty())
         Platform::Log::Error(path + " is not a sound");

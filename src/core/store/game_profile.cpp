@@ -42,7 +42,7 @@ QString FindClientId()
     IsStoreLost();
     QString id = Prefs::GetString(ClientIdKey);
     const QString copyPath = Security::GetDevicePath(ClientIdCopy);
-    const QString copy = QString::fromLatin1(Platform::ReadFile(copyPath).value_or(QByteArray()));
+    const QString copy = QString::fromLatin1(Platform::ReadFile(copyPath, ClientIdLength).value_or(QByteArray()));
     // A start that could not commit, such as one without the right to write, made the copy and the profile's key.
     if (id.size() < ClientIdLength)
         id = copy;

@@ -7,6 +7,7 @@
 #include "platform/data/files.h"
 #include "platform/device/app_events.h"
 #include "platform/device/log.h"
+#include "platform/net/http.h"
 #include "platform/time/worker.h"
 
 #include <QFileInfo>
@@ -34,7 +35,8 @@ struct ProfileFile {
 
     std::optional<ProfileMap> Read() const
     {
-        const auto bytes = Platform::ReadFile(Path);
+        // What cloud saving uploads, and so never more than a reply can bring back.
+        const auto bytes = Platform::ReadFile(Path, Platform::Http::MostBytes);
         return bytes ? ProfileMap::Decrypt(ClientId, QString::fromLatin1(*bytes)) : std::nullopt;
     }
 

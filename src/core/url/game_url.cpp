@@ -99,7 +99,8 @@ Task<QString> FetchText(SharedOutcome outcome, Http::Request request, QStringLis
 
 Task<QString> PostFile(SharedOutcome outcome, Http::Request request, QString url, QString path)
 {
-    const std::optional<QByteArray> content = co_await RunWorker([path] { return ReadFile(path); });
+    const std::optional<QByteArray> content =
+        co_await RunWorker([path] { return ReadFile(path, Http::MostBytes); });
     if (!content)
         throw std::runtime_error("Cannot read " + path.toStdString());
     request.Form = {FilePart("upload", *content, QFileInfo(path).fileName())};
@@ -208,6 +209,12 @@ Task<std::optional<GameURLTexture>> GameURL::GetTexture(const Mirrors& mirrors, 
         if (TextureCache->Name.isEmpty())
             TextureCache->Name = "download";
         cacheFile = Utility::Security::GetDevicePath(TextureCache->Name + '/' + fileName);
+        // What a killed game left of its writes here; the data folder is this game's alone, as its lock says.
+        static QSet<QString> swept;
+        if (const QString folder = QFileInfo(cacheFile).path(); !swept.contains(folder)) {
+            swept.insert(folder);
+            RemoveUnfinishedWrites(folder);
+        }
     }
     return FetchTexture(outcome_, BareRequest(*this), Usable(mirrors), cacheFile, onlyTexture);
 }

@@ -2,6 +2,7 @@
 
 #include "core/utility/text_tools.h"
 #include "platform/data/resources.h"
+#include "platform/data/settings.h"
 #include "platform/device/device.h"
 #include "platform/device/log.h"
 
@@ -11,6 +12,15 @@ namespace Game::Utility {
 namespace {
 
 using Numbers = std::vector<qint64>;
+
+bool HasPoint(const QString& version)
+{
+    return version.contains(u'.');
+}
+
+// The app's own version is read as every other is, so one without a point is refused with the settings.
+const bool isVersionChecked =
+    Platform::Settings::Restrict("Version", HasPoint, R"(a version with a point, such as "1.0")");
 
 QString NameOf(VersionType type)
 {
@@ -36,7 +46,7 @@ Numbers DigitRuns(const QString& version)
 /// The numbers between the points, without trailing zeros: 1.2 and 1.2.0 are one version.
 Numbers Components(const QString& version)
 {
-    if (!version.contains(u'.'))
+    if (!HasPoint(version))
         throw std::invalid_argument("A version needs a point");
     Numbers numbers;
     for (const QString& part : version.split(u'.'))

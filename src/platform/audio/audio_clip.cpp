@@ -48,7 +48,7 @@ std::function<QByteArray()> Reader(const AudioClip& clip)
 {
     if (kept.contains(clip))
         return [bytes = kept.value(clip)] { return bytes; };
-    return [file = Resources::FileOf(clip)] { return ReadFile(file).value_or(QByteArray()); };
+    return [file = Resources::FileOf(clip)] { return ReadFile(file, Resources::MostBytes).value_or(QByteArray()); };
 }
 
 } // namespace Platform::Clips

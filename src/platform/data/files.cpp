@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,16 +62,35 @@ std::unique_ptr<QFile> OpenFile(const QString& path)
     auto file = std::make_unique<QFile>(path);
     if (fstat(handle, &found) != 0 || !S_ISREG(found.st_mode) ||
         !file->open(handle, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+        const int error = S_ISREG(found.st_mode) ? errno : EINVAL;
         close(handle);
+        errno = error;
         return nullptr;
     }
     return file;
 }
 
-std::optional<QByteArray> ReadFile(const QString& path)
+std::optional<QByteArray> ReadFile(const QString& path, qint64 most)
 {
     const std::unique_ptr<QFile> file = OpenFile(path);
-    return file ? std::optional(file->readAll()) : std::nullopt;
+    if (!file)
+        return std::nullopt;
+    // The size is the opened file's, yet it may grow while it is read: one byte past the bound tells.
+    const qint64 size = file->size();
+    QByteArray bytes = size <= most ? file->read(size + 1) : QByteArray();
+    // A file whose size the system does not know, as those under /proc, says 0 and still holds bytes.
+    constexpr qint64 Chunk = 1 << 16;
+    while (size <= most && bytes.size() <= most) {
+        const QByteArray more = file->read(std::min(most + 1 - bytes.size(), Chunk));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    if (size > most || bytes.size() > most) {
+        errno = EFBIG;
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 bool IsOtherThanAFile(const QString& path)
@@ -140,10 +160,15 @@ bool SetAside(const QString& path, const QStringList& companions)
 
 void RemoveUnfinishedWrites(const QString& folder)
 {
-    QDirIterator parts(folder, {QString("*") + PartEnding}, QDir::Files | QDir::Hidden | QDir::System,
-                       QDirIterator::Subdirectories);
-    while (parts.hasNext())
-        QFile::remove(parts.next());
+    // Only the names that ReplaceFile gives, FILE.PID.SERIAL.part: a user's own "notes.part" or "notes.1.part"
+    // stays.
+    static const QRegularExpression Temporary(R"(^.+\.[1-9][0-9]*\.[1-9][0-9]*\.part$)");
+    QDirIterator parts(folder, {QString("*") + PartEnding}, QDir::Files | QDir::Hidden | QDir::System);
+    while (parts.hasNext()) {
+        const QFileInfo part = parts.nextFileInfo();
+        if (Temporary.match(part.fileName()).hasMatch())
+            QFile::remove(part.filePath());
+    }
 }
 
 } // namespace Platform

@@ -14,8 +14,9 @@ namespace Platform {
 
 /// Opens only an ordinary file, for reading: a pipe, device or folder in its place opens as none, and never waits.
 std::unique_ptr<QFile> OpenFile(const QString& path);
-/// Reads only an ordinary file, as `OpenFile` opens it.
-std::optional<QByteArray> ReadFile(const QString& path);
+/// Reads only an ordinary file, as `OpenFile` opens it, and only one of at most `most` bytes: a larger one is as
+/// good as damaged, and reads as none with `errno` set to EFBIG, having taken no more memory than its bound.
+std::optional<QByteArray> ReadFile(const QString& path, qint64 most);
 /// Whether something that is not an ordinary file, such as a pipe or a folder, stands at `path`. Never waits.
 bool IsOtherThanAFile(const QString& path);
 
@@ -29,8 +30,8 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, Refusal* why = nu
 /// stayed.
 bool SetAside(const QString& path, const QStringList& companions = {});
 
-/// Removes what the writes of `ReplaceFile` that a kill cut short left in this folder and below it. Only for a
-/// folder that no other program is writing into.
+/// Removes what the writes of `ReplaceFile` that a kill cut short left in this folder, and nothing of its
+/// subfolders. Only for a folder that no other program is writing into.
 void RemoveUnfinishedWrites(const QString& folder);
 
 } // namespace Platform

@@ -33,7 +33,7 @@ bool Exists(const QString& path)
 
 std::optional<QByteArray> Bytes(const QString& path)
 {
-    return ReadFile(FileOf(path));
+    return ReadFile(FileOf(path), MostBytes);
 }
 
 std::optional<QString> Text(const QString& path)

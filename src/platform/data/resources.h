@@ -8,6 +8,9 @@
 /// Any thread may read it.
 namespace Platform::Resources {
 
+/// Many times the largest file that is packed, a sound: a larger one is damaged.
+constexpr qint64 MostBytes = 64 << 20;
+
 void Mount(const QString& folder);
 
 /// The file behind a path; empty when there is none.

@@ -30,7 +30,11 @@ std::map<std::string, Restriction>& Restrictions()
 
 Json Read(const QString& file)
 {
-    const std::optional<QByteArray> bytes = ReadFile(file);
+    // Hundreds of times the shipped one.
+    constexpr qint64 MostBytes = 1 << 20;
+    const std::optional<QByteArray> bytes = ReadFile(file, MostBytes);
+    if (!bytes && errno == EFBIG)
+        Refuse(file, "is too large to be settings");
     if (!bytes)
         Refuse(file, "cannot be read");
     const std::optional<Json> json = ParseJson(QString::fromUtf8(*bytes));

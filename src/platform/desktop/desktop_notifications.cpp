@@ -56,7 +56,9 @@ bool IsDue(const LocalNotification& notification)
 
 std::vector<LocalNotification> DesktopNotifications::Pending()
 {
-    const QString stored = QString::fromUtf8(ReadFile(PendingFile()).value_or(QByteArray()));
+    // Thousands of notices, more than the game ever has waiting: a larger file is damaged, and holds none.
+    constexpr qint64 MostBytes = 8 << 20;
+    const QString stored = QString::fromUtf8(ReadFile(PendingFile(), MostBytes).value_or(QByteArray()));
     std::vector<LocalNotification> pending;
     for (const auto& [id, channel, title, text, fireTime, bigText] :
          FromJson<std::vector<Entry>>(stored).value_or(std::vector<Entry>()))

@@ -38,7 +38,9 @@ bool isInstalled = true;
 template <typename Record>
 std::vector<Record> ReadList(const QString& file)
 {
-    const QString text = QString::fromUtf8(ReadFile(file).value_or(QByteArray()));
+    // Thousands of purchases, more than any player makes: a larger file is damaged, and holds none.
+    constexpr qint64 MostBytes = 8 << 20;
+    const QString text = QString::fromUtf8(ReadFile(file, MostBytes).value_or(QByteArray()));
     return FromJson<std::vector<Record>>(text).value_or(std::vector<Record>());
 }
 

@@ -13,10 +13,6 @@
 namespace Platform::Http {
 namespace {
 
-/// Larger than any real file. Anyone on the way can answer a plain request, and TLS says only who answered, not how
-/// much it may send: no reply may fill the memory.
-constexpr qint64 MostBytes = 8 << 20;
-
 QList<QSslCertificate> trusted;
 std::map<QUrl, std::unique_ptr<QNetworkAccessManager>> managersByProxy;
 std::set<const QNetworkReply*> openReplies;
@@ -133,7 +129,12 @@ Task<Response> Send(Request request)
 
 void TrustCertificate(const QString& file)
 {
-    trusted = QSslCertificate::fromData(ReadFile(file).value_or(QByteArray()));
+    // Even a long chain of certificates takes a few kilobytes.
+    constexpr qint64 MostCertificateBytes = 1 << 20;
+    const std::optional<QByteArray> bytes = ReadFile(file, MostCertificateBytes);
+    if (!bytes && errno == EFBIG)
+        throw std::runtime_error("The file " + file.toStdString() + " is too large to be a certificate");
+    trusted = QSslCertificate::fromData(bytes.value_or(QByteArray()));
     if (trusted.empty())
         throw std::runtime_error("The file " + file.toStdString() + " holds no certificate");
 }

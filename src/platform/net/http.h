@@ -36,6 +36,10 @@ struct Response {
     std::vector<Header> Headers;
 };
 
+/// Larger than any real file. Anyone on the way can answer a plain request, and TLS says only who answered, not how
+/// much it may send: no reply may fill the memory.
+constexpr qint64 MostBytes = 8 << 20;
+
 /// One attempt, timed by the frame clock. TLS is always verified.
 Task<Response> Send(Request request);
 

@@ -32,6 +32,10 @@ QString MessageOf(FolderFaultNotice::Cause cause, const QString& obstacle)
                        "آن را از پوشهٔ بازی بیرون ببرید و بازی را دوباره باز کنید.")
             .arg(file, name);
     }
+    case Cause::TooLong:
+        // The folder is the one given to the game, which only a shorter one can mend.
+        return "مسیر پوشهٔ ذخیرهٔ بازی بیش از حد طولانی است. "
+               "پوشه\u200Cای با مسیر کوتاه\u200Cتر برای بازی انتخاب کنید.";
     case Cause::Other: break;
     }
     return "پوشهٔ ذخیرهٔ بازی در دسترس نیست. بازی را دوباره باز کنید.";

@@ -13,7 +13,7 @@ const QString RefusedSale = "The store could not write the sale down";
 
 bool IsOwned(const Player& player)
 {
-    const auto ledger = Platform::ReadFile(player.DataFolder() + "/simulated-store.json");
+    const auto ledger = Platform::ReadFile(player.DataFolder() + "/simulated-store.json", 64 << 20);
     return ledger && ledger->contains("p_2");
 }
 
