@@ -46,6 +46,19 @@ bool IsTooLongForTheStore(const QString& folder)
     return store.size() + 8 > sqlite3_vfs_find(nullptr)->mxPathname && !QFileInfo("/proc/self/fd").isDir();
 }
 
+/// The first of the store's files that is there but that the system does not let the game open, which only giving
+/// the right back can mend. The store itself opens without the right to write, as a start that cannot save.
+QString DeniedFile(const QString& folder)
+{
+    for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"}) {
+        const QByteArray path = QFile::encodeName(folder + '/' + name);
+        const int rights = std::strcmp(name, "prefs.sqlite") == 0 ? R_OK : R_OK | W_OK;
+        if (::access(path.constData(), F_OK) == 0 && ::access(path.constData(), rights) != 0 && errno == EACCES)
+            return name;
+    }
+    return {};
+}
+
 Runtime::FolderFault FaultOf(const QString& folder, const std::string& detail)
 {
     const int error = WriteError(folder);
@@ -112,6 +125,8 @@ void OpenStore(const QString& folder)
     } catch (const Prefs::Held& failure) {
         throw Runtime::FolderFault(Cause::Held, failure.what());
     } catch (const std::runtime_error& failure) {
+        if (const QString denied = DeniedFile(folder); !denied.isEmpty())
+            throw Runtime::FolderFault(Cause::Denied, failure.what(), denied);
         throw FaultOf(folder, failure.what());
     }
 }

@@ -23,14 +23,15 @@ public:
         /// `InUse`: another game has the folder. `Held`: another program holds the store. `Obstructed`: something
         /// that the game cannot move stands where its store belongs. `TooLong`: the folder's path is longer than
         /// the system, or the store, takes.
-        enum class Cause { Full, ReadOnly, InUse, Held, Obstructed, TooLong, Other };
+        enum class Cause { Full, ReadOnly, InUse, Held, Obstructed, TooLong, Denied, Other };
 
         FolderFault(Cause cause, const std::string& text, QString obstacle = {})
             : runtime_error(text), Why(cause), Obstacle(std::move(obstacle))
         {}
 
         Cause Why;
-        /// With `Obstructed`, the name of what stands in the way.
+        /// With `Obstructed`, the name of what stands in the way; with `Denied`, of the file that may not be
+        /// opened.
         QString Obstacle;
     };
 

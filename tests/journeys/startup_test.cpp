@@ -224,6 +224,55 @@ TEST(Startup, SaysThatADataFolderWhosePathIsTooLongCannotHoldTheGame)
         GTEST_SKIP() << "No mount namespace can be made here, so the folder without /proc was not tried";
 }
 
+TEST(Startup, AFileOfTheSaveThatTheGameMayNotOpenIsToldByItsName)
+{
+    // Rights refuse nobody who is root, so the game runs as a player who is not.
+    constexpr uid_t Nobody = 65534;
+    const QString drive = QCoreApplication::applicationDirPath() + "/velmorinta-drive";
+    const QStringList asNobody{"--reuid=65534", "--regid=65534", "--clear-groups", drive};
+    if (geteuid() != 0 || QProcess::execute("setpriv", asNobody.first(3) + QStringList{"true"}) != 0)
+        GTEST_SKIP() << "The game cannot be run here as a player who is not root";
+    const struct {
+        const char* Name;
+        const char* Noun;
+    } files[] = {
+        {"prefs.sqlite", "پروندهٔ ذخیره"},
+        {"prefs.sqlite-wal", "یکی از پرونده\u200Cهای ذخیره"},
+    };
+    for (const auto& [name, noun] : files) {
+        SCOPED_TRACE(name);
+        const QTemporaryDir folder;
+        const QString data = folder.filePath("data");
+        ASSERT_TRUE(QDir().mkpath(data));
+        {
+            sqlite3* store = nullptr;
+            ASSERT_EQ(sqlite3_open(qUtf8Printable(data + "/prefs.sqlite"), &store), SQLITE_OK);
+            sqlite3_exec(
+                store, "PRAGMA journal_mode = WAL; CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
+                nullptr, nullptr, nullptr);
+            sqlite3_exec(store, "PRAGMA wal_autocheckpoint = 0; INSERT INTO prefs VALUES ('Coins', 70)", nullptr,
+                         nullptr, nullptr);
+            // Left open: closing would empty the log into the store.
+            for (const QString& path : {folder.path(), data, data + "/prefs.sqlite", data + "/prefs.sqlite-wal",
+                                        data + "/prefs.sqlite-shm"})
+                ASSERT_EQ(chown(qPrintable(path), Nobody, Nobody), 0) << qPrintable(path);
+            ASSERT_EQ(chmod(qPrintable(data + '/' + name), 0), 0);
+            QProcess game;
+            game.start("setpriv",
+                       asNobody + QStringList{"--data", data, "--server-data", folder.filePath("server")});
+            game.write("launch\nuntil fault.text 15000\nsee\n");
+            game.closeWriteChannel();
+            ASSERT_TRUE(game.waitForFinished(120'000));
+            sqlite3_close(store);
+            const QList<QByteArray> answers = game.readAllStandardOutput().trimmed().split('\n');
+            const Json seen = ParseJson(QString::fromUtf8(answers.last())).value_or(Json());
+            EXPECT_EQ(seen.value("scene", ""), "fault") << answers.join('\n').toStdString();
+            EXPECT_THAT(seen.dump(),
+                        HasSubstr(QString("بازی اجازهٔ باز کردن %1 (%2) را ندارد.").arg(noun, name).toStdString()));
+        }
+    }
+}
+
 TEST(Startup, ADataFolderInUseIsToldInTheGamesOwnWindowUntilThePlayerClosesIt)
 {
     Player player;

@@ -32,6 +32,13 @@ QString MessageOf(FolderFaultNotice::Cause cause, const QString& obstacle)
                        "آن را از پوشهٔ بازی بیرون ببرید و بازی را دوباره باز کنید.")
             .arg(file, name);
     }
+    case Cause::Denied: {
+        // The folder may be written, yet a file of the save was left without the game's rights to it.
+        const QString file = obstacle == "prefs.sqlite" ? "پروندهٔ ذخیره" : "یکی از پرونده\u200Cهای ذخیره";
+        return QString("بازی اجازهٔ باز کردن %1 (%2) را ندارد. "
+                       "این اجازه را به بازی برگردانید و بازی را دوباره باز کنید.")
+            .arg(file, obstacle);
+    }
     case Cause::TooLong:
         // The folder is the one given to the game, which only a shorter one can mend.
         return "مسیر پوشهٔ ذخیرهٔ بازی بیش از حد طولانی است. "
