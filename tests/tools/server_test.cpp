@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <future>
 
 namespace {
@@ -100,6 +102,16 @@ protected:
     std::optional<LocalServer> server_;
     Json settings_;
 };
+
+TEST(ServerFiles, ReadNoJsonLargerThanAnyThatTheSettingsOrTheServerHold)
+{
+    const QTemporaryDir folder;
+    const std::string path = folder.filePath("settings.json").toStdString();
+    std::ofstream(path).close();
+    std::filesystem::resize_file(path, (64 << 20) + 1);
+    EXPECT_THAT([&path] { Server::ReadJson(path); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("is too large to be JSON")));
+}
 
 TEST_F(LocalServerTest, BothMirrorsTellTheHeldTimeOverBothSchemes)
 {

@@ -30,6 +30,10 @@ std::optional<std::string> ReadFile(const fs::path& path)
 
 Json ReadJson(const fs::path& path)
 {
+    // Far past anything that a settings file or this server's own state holds, and read whole.
+    constexpr std::uintmax_t MostBytes = 64 << 20;
+    if (std::error_code error; fs::file_size(path, error) > MostBytes && !error)
+        throw std::runtime_error(path.string() + " is too large to be JSON of the settings or of this server");
     // The parser's own message quotes the text, which may hold a secret.
     Json json = Json::parse(ReadFile(path).value_or(""), nullptr, false);
     if (json.is_discarded())
