@@ -374,6 +374,47 @@ TEST_F(Store, SetsAsideAPipeInPlaceOfItsLogWithoutWaitingForIt)
     }
 }
 
+TEST_F(Store, WritesNothingWhereALinkInPlaceOfTheStoreOrItsLogPoints)
+{
+    // Another program's file, and a place where none is yet.
+    const QString elsewhere = Folder.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    const QString theirs = elsewhere + "/notes.txt";
+    ASSERT_TRUE(ReplaceFile(theirs, "the player's own notes"));
+    const struct {
+        const char* Link;
+        QString Target;
+    } links[] = {
+        {"", elsewhere + "/nothing.sqlite"},
+        {"-wal", theirs},
+        {"-shm", theirs},
+    };
+    for (const auto& [link, target] : links) {
+        SCOPED_TRACE(target.toStdString() + " as " + link);
+        Prefs::Open(File);
+        Prefs::Set("kept", 1);
+        Prefs::Close();
+        if (*link == '\0')
+            QFile::remove(File);
+        for (const char* left : {"-wal", "-shm"})
+            QFile::remove(File + left);
+        ASSERT_TRUE(QFile::link(target, File + link));
+
+        Prefs::Open(File);
+        Prefs::Set("won", 2);
+        EXPECT_TRUE(Prefs::Commit());
+        EXPECT_TRUE(Prefs::Sync());
+        Prefs::Close();
+        EXPECT_FALSE(QFileInfo::exists(elsewhere + "/nothing.sqlite"));
+        EXPECT_EQ(Platform::ReadFile(theirs, 1 << 10), "the player's own notes");
+        EXPECT_EQ(QFileInfo(File + link + ".damaged").symLinkTarget(), target);
+        Prefs::Open(File);
+        EXPECT_EQ(Prefs::GetInt("won"), 2);
+        Prefs::Close();
+        QFile::remove(File + link + ".damaged");
+    }
+}
+
 TEST_F(Store, SavesAgainOnceTheRightToWriteIsGivenBackAfterAStartWithout)
 {
     // Rights bind everyone but root, so a player who is not root plays it.

@@ -113,9 +113,12 @@ void Open(const QString& file)
         Log::Error("The saved game is damaged: it is empty");
         SetAside(file);
     }
-    // Nothing that is not a file can be a store, and SQLite would only refuse to open it, at every start.
-    if (found.exists() && !found.isFile()) {
-        Log::Error("The saved game is damaged: it is not a file");
+    // Nothing that is not a file can be a store, and SQLite would only refuse to open it, at every start. Through a
+    // link to nothing it would make its file wherever the link points, which is no place of the game's.
+    const bool isLinkToNothing = found.isSymLink() && !found.exists();
+    if ((found.exists() && !found.isFile()) || isLinkToNothing) {
+        Log::Error(isLinkToNothing ? "The saved game is damaged: it is a link to nothing"
+                                   : "The saved game is damaged: it is not a file");
         if (!SetAside(file))
             throw Obstructed(QString("The saved game %1 is no file, and cannot be moved aside: %2")
                                  .arg(file, std::strerror(errno))
@@ -123,9 +126,10 @@ void Open(const QString& file)
                              found.fileName());
         wasSetAside = true;
     }
-    // SQLite would wait for a pipe in place of its log as long as nothing writes into it.
+    // SQLite would wait for a pipe in place of its log as long as nothing writes into it, and refuses at every
+    // start a log that is a link. A store that is itself a link keeps its log beside what it points to.
     for (const char* companion : {"-wal", "-shm"}) {
-        if (IsOtherThanAFile(file + companion)) {
+        if (IsOtherThanAFile(file + companion) || (!found.isSymLink() && QFileInfo(file + companion).isSymLink())) {
             Log::Error(QString("The saved game's %1 file is damaged: it is not a file").arg(companion));
             if (!Platform::SetAside(file + companion))
                 throw Obstructed(QString("The saved game's %1 file is no file, and cannot be moved aside: %2")
