@@ -5,6 +5,7 @@
 #include "platform/data/write_faults.h"
 #include "platform/widgets/sprites.h"
 #include "support/full_disk.h"
+#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -160,8 +161,8 @@ TEST(Files, ReadsNoFileLargerThanTheBoundOfItsKind)
 
 TEST(Files, AnOrdinaryFileThatCannotBeReadIsStillAnOrdinaryFile)
 {
-    // Rights bind everyone but root, so a player who is not root plays it: the store's log, unreadable, stays as it
-    // is with what it holds rather than being set aside as something other than a file.
+    // The store's log, unreadable, stays as it is with what it holds rather than being set aside as something other
+    // than a file.
     const QTemporaryDir folder;
     const QString store = folder.filePath("prefs.sqlite");
     const auto play = [&store] {
@@ -178,19 +179,7 @@ TEST(Files, AnOrdinaryFileThatCannotBeReadIsStillAnOrdinaryFile)
         return !IsOtherThanAFile(store + "-wal") && QFileInfo(store + "-wal").isFile() &&
                !QFileInfo::exists(store + "-wal.damaged");
     };
-    constexpr uid_t Nobody = 65534;
-    if (geteuid() == 0)
-        ASSERT_EQ(chown(qPrintable(folder.path()), Nobody, Nobody), 0);
-    const pid_t player = fork();
-    if (player == 0)
-        try {
-            _exit((geteuid() != 0 || (setgid(Nobody) == 0 && setuid(Nobody) == 0)) && play() ? 0 : 1);
-        } catch (const std::runtime_error&) {
-            _exit(2);
-        }
-    int status = 0;
-    ASSERT_EQ(waitpid(player, &status, 0), player);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    PlayAsNobody(folder.path(), play);
 }
 
 } // namespace

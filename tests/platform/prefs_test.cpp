@@ -3,6 +3,7 @@
 #include "platform/data/prefs_file.h"
 #include "platform/data/write_faults.h"
 #include "support/printers.h"
+#include "support/unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -417,7 +418,6 @@ TEST_F(Store, WritesNothingWhereALinkInPlaceOfTheStoreOrItsLogPoints)
 
 TEST_F(Store, SavesAgainOnceTheRightToWriteIsGivenBackAfterAStartWithout)
 {
-    // Rights bind everyone but root, so a player who is not root plays it.
     const auto play = [this] {
         Prefs::Open(File);
         Prefs::Set("kept", 1);
@@ -435,19 +435,7 @@ TEST_F(Store, SavesAgainOnceTheRightToWriteIsGivenBackAfterAStartWithout)
         Prefs::Open(File);
         return wasRefused && saves && Prefs::GetInt("kept") == 1 && Prefs::GetInt("won") == 2;
     };
-    constexpr uid_t Nobody = 65534;
-    if (geteuid() == 0)
-        ASSERT_EQ(chown(qPrintable(Folder.path()), Nobody, Nobody), 0);
-    const pid_t player = fork();
-    if (player == 0)
-        try {
-            _exit((geteuid() != 0 || (setgid(Nobody) == 0 && setuid(Nobody) == 0)) && play() ? 0 : 1);
-        } catch (const std::runtime_error&) {
-            _exit(1);
-        }
-    int status = 0;
-    ASSERT_EQ(waitpid(player, &status, 0), player);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    PlayAsNobody(Folder.path(), play);
 }
 
 TEST_F(Store, OpensAStoreWhoseNameIsLongerThanSQLiteTakes)
