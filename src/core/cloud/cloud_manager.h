@@ -13,7 +13,8 @@ struct Dialogs {
     QString CodeTitle = "تایید ذخیره بازی";
     QString CodeText = "کد ارسال شده به ایمیل رو وارد کن";
     QString CodeSendButton = "تایید";
-    QString IncorrectCode = "کد رو اشتباه وارد کردی!\nکد ورود ممکنه توی صندوق ورودی یا پوشهٔ\u00A0هرزنامه رفته باشه!";
+    QString IncorrectCode =
+        "کد رو اشتباه وارد کردی!\nکد ورود ممکنه توی صندوق ورودی یا پوشهٔ\u00A0هرزنامه رفته باشه!";
     QString Connected = "متصل به سرور";
     QString Desconnect = "ذخیره و بازیابی";
     QString InputText = "اینجا وارد کن...";
