@@ -108,17 +108,38 @@ TEST_F(GameTime, GatesOpenOncePerDayOrWeek)
     EXPECT_TRUE(IsANewDay());
 }
 
-TEST(Dates, AStoredMomentBeyondTheLongestWaitIsJustPassed)
+/// A clock set back by up to a day finds the moments stored under it further ahead than their longest wait.
+TEST(Dates, AStoredMomentBeyondTheLongestWaitAndADayIsJustPassed)
 {
     const DateTime now(2025, 3, 3, 14, 37, 10);
-    for (const auto& [stored, wait, isOwn] : {std::tuple(now + 24h, TimeSpan(24h), true),
-                                              {now + 24h + 1s, 24h, false},
+    for (const auto& [stored, wait, isOwn] : {std::tuple(now + 24h + 1min, TimeSpan(24h), true),
+                                              {now + 48h, 24h, true},
+                                              {now + 48h + 1s, 24h, false},
+                                              {now + 8h + 23h, 8h, true},
                                               {now - 24h, 1s, true},
+                                              {now + 24h, 0s, true},
+                                              {now + 24h + 1s, 0s, false},
                                               {DateTime(9999, 12, 31, 23, 59, 59), 8h, false},
-                                              {DateTime(2099, 1, 1), 7 * 24h, false},
-                                              {now + 1s, 0s, false}}) {
+                                              {DateTime(2099, 1, 1), 7 * 24h, false}}) {
         const DateTime taken = OwnMoment(stored, now, wait);
         EXPECT_EQ(taken, isOwn ? stored : now - TimeSpan(1)) << stored;
+    }
+}
+
+/// Passed just after midnight on a Saturday, when either gate marks its longest span, and started again under a
+/// clock set back into the day before.
+TEST_F(GameTime, AGateStaysShutWhenTheClockStepsBack)
+{
+    QDateTime saturday({2025, 3, 8}, {0, 0, 30});
+    for (const TimeSpan step : {TimeSpan(1min), TimeSpan(10min), TimeSpan(9h), TimeSpan(23h)}) {
+        Box.SetNow(saturday);
+        EXPECT_TRUE(IsANewDay()) << step / 1min;
+        EXPECT_TRUE(IsANewWeek()) << step / 1min;
+
+        StepBack(step);
+        EXPECT_FALSE(IsANewDay()) << step / 1min;
+        EXPECT_FALSE(IsANewWeek()) << step / 1min;
+        saturday = saturday.addDays(7);
     }
 }
 

@@ -3,10 +3,13 @@
 #include "core/ports/dialog_port.h"
 #include "core/ports/payments_port.h"
 #include "core/server/server_events.h"
+#include "core/store/save_api.h"
+#include "core/store/store_gateway.h"
 #include "core/time/game_time.h"
 #include "platform/data/prefs.h"
 #include "platform/device/device.h"
 #include "platform/services/links.h"
+#include "play/hints/free_hint.h"
 #include "support/sandbox_test.h"
 
 namespace {
@@ -154,6 +157,36 @@ TEST_F(ServerEventsTest, PacesRewardedVideos)
     EXPECT_FALSE(Server->VideoAdsActive());
     Box.Step(11s);
     EXPECT_TRUE(Server->VideoAdsActive());
+}
+
+/// A paid player's pause between videos and wait for the next free hint, the longest that either sets, then a start
+/// under a trusted clock set back: neither is over. Stored by a clock far ahead, both are.
+TEST_F(ServerEventsTest, AVideoPauseAndTheFreeHintsWaitEndNoEarlierWhenTheClockStepsBack)
+{
+    Port<AdsPort>::Install<ReadyAds>();
+    Port<PaymentsPort>::Install<Premium>();
+    Serve({{"New", {{"Version", "1.0.0"}}}});
+    Start();
+    GameCenter::SetDate(true, Game::Utility::TimeNow());
+    const auto endPause = [] {
+        Game::Store::GameStore::WriteValue("GameVideoAdsLimit", (Game::Utility::TimeNow() - 1s).ToString());
+    };
+
+    for (const TimeSpan step : {TimeSpan(1min), TimeSpan(10min), TimeSpan(9h), TimeSpan(23h)}) {
+        ServerEvents::SetVideoLimitAccessForPremium();
+        FreeHint::SetFreeHint();
+        StepBack(step);
+        EXPECT_FALSE(ServerEvents::GetVideoLimitAccessForPremium()) << step / 1min;
+        endPause();
+        ASSERT_TRUE(Server->VideoAdsLimit());
+        EXPECT_FALSE(FreeHint::IsFreeHintFound()) << step / 1min;
+    }
+    for (const char* far : {"9999/12/31 23:59:59", "2099/01/01 00:00:00"}) {
+        Game::Store::GameStore::WriteValue("GameVideoAdsLimit", QString(far));
+        GameCenter::Store::SaveGame("VideoFreeHintLevel", QString(far));
+        EXPECT_TRUE(ServerEvents::GetVideoLimitAccessForPremium()) << far;
+        EXPECT_TRUE(FreeHint::IsFreeHintFound()) << far;
+    }
 }
 
 } // namespace

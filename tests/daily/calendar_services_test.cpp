@@ -1,4 +1,5 @@
 #include "core/hub/game_center.h"
+#include "core/store/save_api.h"
 #include "core/time/game_time.h"
 #include "daily/calendar/daily_game_server.h"
 #include "daily/calendar/unlock_videos.h"
@@ -82,6 +83,25 @@ TEST_F(CalendarServices, OfferAFewVideosAtWillAndThenOneAfterEachPause)
     GameCenter::VideoAdsCoinsDailyGame = 0;
     EXPECT_FALSE(VideoAdCheck({.UnlockVideoAd = false, .VideoAdLimit = {3, 30}}, now));
     EXPECT_FALSE(VideoAdCheck({.UnlockVideoAd = true, .VideoAdLimit = {3}}, now));
+}
+
+/// A pause begun under a trusted clock that is then set back goes on; one whose end a clock far ahead wrote is
+/// over.
+TEST_F(CalendarServices, APauseBetweenVideosEndsNoEarlierWhenTheClockStepsBack)
+{
+    using namespace UnlockVideos;
+    const DailyServer server{.UnlockVideoAd = true, .VideoAdLimit = {1, 30}};
+    const DateTime now = Game::Utility::TryTimeNow();
+    for (const TimeSpan step : {TimeSpan(1min), TimeSpan(10min), TimeSpan(9h), TimeSpan(23h)}) {
+        GameCenter::VideoAdsCoinsDailyGame = 1;
+        AddTime(server, now);
+        EXPECT_FALSE(VideoAdCheck(server, now - step)) << step / 1min;
+        EXPECT_EQ(GameCenter::VideoAdsCoinsDailyGame.Get(), 2) << step / 1min;
+    }
+    for (const char* far : {"9999/12/31 23:59:59", "2099/01/01 00:00:00"}) {
+        GameCenter::Store::SaveGame("UnlockPuzzleVideo", QString(far));
+        EXPECT_TRUE(VideoAdCheck(server, now)) << far;
+    }
 }
 
 } // namespace

@@ -284,6 +284,21 @@ TEST(FriendGames, ADayThatTurnsDuringAChallengeMovesTheSeriesOnOnce)
     EXPECT_EQ(CountEvents(player, "NEXT_DAY"), 1);
 }
 
+TEST(FriendGames, ARandomGameWhoseWaitAClockFarAheadWroteIsFree)
+{
+    for (const char* far : {"9999/12/31 23:59:59", "2099/01/01 00:00:00"}) {
+        SCOPED_TRACE(far);
+        Player player({.Now = GuessDay});
+        PutAtWordGuess(player);
+        player.Set("RandomUserTime", far);
+        LaunchToHub(player);
+        player.Tap("guess.search");
+        Answer(player, "شروع کن");
+        Answer(player, "نام چالش", "dialog.close");
+        EXPECT_TRUE(player.Get("RandomUserTime").get<QString>().startsWith("2024/09/26 14:52:"));
+    }
+}
+
 TEST(FriendGames, AClockThatJumpsToTheEndOfTheCalendarDuringAChallengeCountsTheLongestTime)
 {
     Player player({.Now = GuessDay});

@@ -151,6 +151,28 @@ TEST(DailyBonusJourney, AClaimUnderAClockFarAheadLocksNoLaterBonusAway)
     EXPECT_THAT(player.TextOf("toast.text").toStdString(), testing::StartsWith("23:59:"));
 }
 
+/// A mirror of the time server that ran ahead and is set right, or a clock corrected by minutes: a start a little
+/// before the moment of the day's claim pays no second bonus.
+TEST(DailyBonusJourney, AStartUnderAClockSetBackPaysNoSecondBonus)
+{
+    Player player({.Now = "2025-03-03T14:36:00"});
+    PutWithNothing(player, 12);
+    player.Set("GameDailyBouns", "");
+    player.Launch();
+    SettleMenu(player, "bonus.claim");
+    player.Tap("bonus.claim");
+    EXPECT_EQ(TakeReward(player), 20);
+    player.Wait(3s);
+    const Json claimed = player.Get("GameDailyBouns");
+    for (const char* earlier : {"2025-03-03T14:35:00", "2025-03-03T14:26:00"}) {
+        player.Restart(earlier);
+        OpenMenu(player);
+        EXPECT_EQ(CountEvents(player, "DAILY_BONUS_OPEN"), 1) << earlier;
+        EXPECT_EQ(player.Get("Coins"), 20) << earlier;
+        EXPECT_EQ(player.Get("GameDailyBouns"), claimed) << earlier;
+    }
+}
+
 TEST(DailyBonusJourney, NeitherBonusNorWheelWithoutTheTrustedTime)
 {
     Player player;
@@ -322,6 +344,21 @@ TEST(LadderJourney, AStageDeadlineFarAheadIsOverAtTheNextLevel)
     }
 }
 
+/// A stage begun under a clock that ran ahead by the step, and a start under the corrected one: its deadline lies
+/// further ahead than any stage lasts, yet the stage goes on.
+TEST(LadderJourney, AStageGoesOnWhenTheClockStepsBack)
+{
+    for (const TimeSpan step : {TimeSpan(1min), TimeSpan(10min), TimeSpan(9h), TimeSpan(23h)}) {
+        const std::string deadline = (DateTime(2025, 3, 3, 14, 37, 10) + step + 50min).ToString().toStdString();
+        SCOPED_TRACE(deadline);
+        Player player;
+        PutOnLadder(player, 93, DumpJson({{"Date", deadline}, {"Elapsed", 6}, {"Reward", 0}}));
+        OpenMenu(player);
+        EnterLevel(player);
+        EXPECT_EQ(player.GetRecord("GameWinner"), Json({{"Date", deadline}, {"Elapsed", 6}, {"Reward", 0}}));
+    }
+}
+
 TEST(LadderJourney, TheSentenceCountsTheMinutesThatTheClockShows)
 {
     Player player;
@@ -424,6 +461,21 @@ TEST(FreeCoinsJourney, ThePauseAfterAPaidPlayersVideoIsCountedDown)
     EXPECT_TRUE(player.CanTap("free.video"));
 }
 
+TEST(FreeCoinsJourney, APaidPlayersPauseBegunUnderAClockThatRanAheadIsCountedDown)
+{
+    Player player;
+    PutWithNothing(player, 8);
+    player.Set("VerifyProducts",
+               R"({"LastProduct":"p_1","Number":1,"LastPrice":24900,"Price":24900,"Payments":1})");
+    // Three hours from a moment 23 hours on.
+    player.Set("GameVideoAdsLimit", "2025/03/04 16:37:10");
+    OpenMenu(player);
+    player.Tap("menu.free");
+    player.UntilText("25:59:");
+    EXPECT_FALSE(player.CanTap("free.video"));
+    EXPECT_FALSE(player.SeesText("در جستجوی تبلیغ"));
+}
+
 TEST(FreeCoinsJourney, ACooldownDaysAheadIsCutAndNoneCountsBelowZero)
 {
     Player player;
@@ -442,6 +494,24 @@ TEST(FreeCoinsJourney, ACooldownDaysAheadIsCutAndNoneCountsBelowZero)
     player.World("now", "2025-03-03T15:00:01");
     player.UntilText("پخش تبلیغ");
     EXPECT_EQ(player.Get("VideoAdsCoinsDaily"), 0);
+}
+
+/// Three videos watched, and their cooldown begun under a clock that ran ahead by the step: at a start under the
+/// corrected clock it lies further ahead than a cooldown lasts, yet frees no video early.
+TEST(FreeCoinsJourney, ACooldownEndsNoEarlierWhenTheClockStepsBack)
+{
+    for (const TimeSpan step : {TimeSpan(1min), TimeSpan(23h)}) {
+        const std::string end = (DateTime(2025, 3, 3, 14, 37, 10) + 3h + step).ToString().toStdString();
+        SCOPED_TRACE(end);
+        Player player;
+        PutAtLevel(player, 8);
+        player.Set("VideoAdsCoinsDaily", 3);
+        player.Set("VideoCoinsFree", end);
+        OpenMenu(player);
+        player.Wait(2s);
+        EXPECT_EQ(player.Get("VideoAdsCoinsDaily"), 3);
+        EXPECT_EQ(player.Get("VideoCoinsFree"), end);
+    }
 }
 
 } // namespace

@@ -48,11 +48,12 @@ TEST(BonusRules, NoRecordIsDueAndAnUnreadableOneIsClaimedNow)
     EXPECT_TRUE(BonusRules::Parse(R"({"Check":"2025/03/03 10:00:00","Day":2})"));
 }
 
-/// The furthest ahead that each record's owner stores a moment, and moments beyond it that a clock far ahead wrote.
-TEST(TimedRecords, AMomentBeyondTheLongestWaitIsDue)
+/// The furthest ahead that each record's owner stores a moment, and moments beyond it and a day that a clock far
+/// ahead wrote.
+TEST(TimedRecords, AMomentBeyondTheLongestWaitAndADayIsDue)
 {
     for (const DateTime far :
-         {DateTime(9999, 12, 31, 10, 0, 3), DateTime(2099, 1, 1), Now.AddDays(1).AddSeconds(1)}) {
+         {DateTime(9999, 12, 31, 10, 0, 3), DateTime(2099, 1, 1), Now.AddDays(2).AddSeconds(1)}) {
         const QString bonus = ToJson(BonusRules::Claimed({.Day = 4}, far.AddDays(-1)));
         EXPECT_TRUE(BonusRules::IsTime(BonusRules::Read(bonus, Now).Check, Now)) << far;
         EXPECT_EQ(BonusRules::Read(bonus, Now).Day, 5) << far;
@@ -65,6 +66,25 @@ TEST(TimedRecords, AMomentBeyondTheLongestWaitIsDue)
     EXPECT_FALSE(BonusRules::IsTime(BonusRules::Read(claimedNow, Now).Check, Now.AddHours(23)));
     const Spinners resting{.GlodDate = (Now + Spinners::GOLDEN_TIME).ToString(), .Normals = 3};
     EXPECT_TRUE(resting.IsGloden(Now));
+}
+
+/// Claimed and spun at `Now`, then read under a trusted clock set back: a mirror of the time server that ran ahead
+/// and was set right.
+TEST(TimedRecords, NothingIsDueAgainWhenTheClockStepsBack)
+{
+    const QString bonus = ToJson(BonusRules::Claimed({.Day = 2}, Now));
+    Spinners wheel{.Normals = 2};
+    ASSERT_TRUE(wheel.Count(Normal, false, Now));
+    for (const TimeSpan step : {TimeSpan(1min), TimeSpan(10min), TimeSpan(9h), TimeSpan(23h)}) {
+        const DateTime earlier = Now - step;
+        const BonusRules::BonusStore record = BonusRules::Read(bonus, earlier);
+        EXPECT_FALSE(BonusRules::IsTime(record.Check, earlier)) << step / 1min;
+        EXPECT_EQ(record.Check, QString("2025/03/04 14:37:10")) << step / 1min;
+        EXPECT_EQ(record.Day, 3) << step / 1min;
+
+        EXPECT_TRUE(wheel.IsGloden(earlier)) << step / 1min;
+        EXPECT_EQ(wheel.RestEnd(earlier), Now + Spinners::GOLDEN_TIME) << step / 1min;
+    }
 }
 
 TEST(BonusRules, TheTableRepeatsAndItsSecondWeekHasEightDays)

@@ -179,6 +179,28 @@ TEST_F(AdsTest, AWaitStoredBeyondItsLongestPauseIsOverAndAllowsAVideo)
     EXPECT_EQ(limit.GetTimer(), 30);
 }
 
+/// The day's videos watched, and a start under a trusted clock set back: neither the pauses nor the day's count
+/// end.
+TEST_F(AdsTest, NoPauseNorTheDaysCountEndsWhenTheClockStepsBack)
+{
+    const VideoLimit limit{.Active = true,
+                           .NumberOfVideoPlaysPerDay = 3,
+                           .NumberOfVideoPlaysPerTime = 3,
+                           .LongPauseBetweenAds = 600,
+                           .PauseTimeBetweenAd = 30};
+    for (const TimeSpan step : {TimeSpan(1min), TimeSpan(10min), TimeSpan(9h), TimeSpan(23h)}) {
+        limit.DeleteLimit();
+        EXPECT_TRUE(limit.Status()) << step / 1min;
+        for (int video = 0; video < 3; ++video)
+            limit.SetLimit();
+        StepBack(step);
+        EXPECT_FALSE(limit.Status()) << step / 1min;
+        EXPECT_EQ(Prefs::GetInt("NumberOfVideoPlaysPerDay1"), 3) << step / 1min;
+        EXPECT_NEAR(limit.GetLongTimer(), 600 + step / 1s, 1) << step / 1min;
+        EXPECT_NEAR(limit.GetTimer(), 30 + step / 1s, 1) << step / 1min;
+    }
+}
+
 TEST_F(AdsTest, TheSecondNetworkIsPreparedWithItsOwnPlacementsOnlyWhenInUse)
 {
     EXPECT_THAT(Events().Matching("ad"), IsEmpty());

@@ -69,6 +69,31 @@ TEST_F(PiggyBankTest, OverdueCountdownsEndAsTheBankIsLoaded)
     EXPECT_TRUE(ClosesPanel());
 }
 
+/// A bank begun under a trusted clock that is then set back keeps its coins and its doubled period; one whose end a
+/// clock far ahead wrote is over at once.
+TEST_F(PiggyBankTest, ABankEndsNoEarlierWhenTheClockStepsBackAndAtOnceWhenItsEndIsFar)
+{
+    const TimeSpan period = PiggyBank::Data().BankTime * 24h;
+    const TimeSpan doubled = PiggyBank::Data().DoubleCoinsTime * 1min;
+    for (const TimeSpan step : {TimeSpan(1min), TimeSpan(10min), TimeSpan(9h), TimeSpan(23h)}) {
+        Save(750, period, doubled);
+        const QString saved = Prefs::GetString("PiggyBank");
+        StepBack(step);
+        Piggy->Install();
+        Wait(1s);
+        EXPECT_EQ(Prefs::GetString("PiggyBank"), saved) << step / 1min;
+        EXPECT_EQ(Piggy->CurrentCoins(), 750) << step / 1min;
+        EXPECT_TRUE(Piggy->DoubleCoins()) << step / 1min;
+    }
+    for (const DateTime far : {DateTime(9999, 12, 31, 23, 59, 59), DateTime(2099, 1, 1)}) {
+        Save(750, far - TimeNow(), far - TimeNow());
+        Piggy->Install();
+        Wait(1s);
+        EXPECT_EQ(Saved().CurrentCoins, 0) << far;
+        EXPECT_NE(Saved().Time, far.ToString()) << far;
+    }
+}
+
 TEST_F(PiggyBankTest, AFullBankOpensStopsFillingAndNeverExpires)
 {
     Save(4900, 5s, -1h);

@@ -1,5 +1,7 @@
 #include "support/sandbox_test.h"
 
+#include "core/time/steady_clock.h"
+#include "platform/device/device.h"
 #include "platform/device/journal.h"
 #include "platform/device/log.h"
 #include "platform/scene/display.h"
@@ -35,6 +37,12 @@ QQuickItem* SandboxTest::Show(const QString& qml)
     QQuickItem* item = Instantiate(&source, Platform::Display::Instance()->Canvas());
     Box.Step();
     return item;
+}
+
+void SandboxTest::StepBack(TimeSpan span)
+{
+    Box.SetNow(Platform::DeviceClock::Now().addMSecs(-span / 1ms));
+    Game::Utility::SteadyClock::UpdateOffset();
 }
 
 EventLog& SandboxTest::Events()

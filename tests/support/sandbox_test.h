@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/time/date_time.h"
 #include "driver/hand.h"
 #include "platform/scene/items.h"
 #include "platform/scene/stage.h"
@@ -17,6 +18,9 @@ protected:
     ~SandboxTest() override;
 
     void Wait(Seconds length) { Box.Wait(length); }
+    /// Sets the clock back, as a start finds it after the trusted clock has been corrected: the game's clock, too,
+    /// begins again from the device's.
+    void StepBack(TimeSpan span);
 
     /// Steps the clock until the task has ended.
     template <typename T>

@@ -19,13 +19,13 @@ namespace Prefs = Platform::Prefs;
 constexpr auto DayFormat = "yyyy/MM/dd";
 
 /// True, and shut again until the day of `nextMark`, once the stored day has come. A stored day beyond any mark
-/// that the gate sets has come.
-bool PassGate(const QString& name, DateTime now, DateTime nextMark)
+/// that the gate sets, `span` ahead at most, has come.
+bool PassGate(const QString& name, DateTime now, DateTime nextMark, TimeSpan span)
 {
     const QString today = now.ToString(DayFormat);
     const QString stored = Store::GameStore::ReadValue(name, today);
     Log::Info("<color=white>NOW = " + today + ", STORE = " + stored + "</color>");
-    if (now < OwnMoment(DateTime::TryParse(stored).value_or(now), now, nextMark - now))
+    if (now < OwnMoment(DateTime::TryParse(stored).value_or(now), now, span))
         return false;
     Store::GameStore::WriteValue(name, nextMark.ToString(DayFormat));
     return true;
@@ -86,7 +86,7 @@ QString GetPlayTime(DateTime date)
 bool IsANewDay(const QString& name, int nextDays)
 {
     const DateTime now = TimeNow();
-    return PassGate(name, now, now.AddDays(nextDays));
+    return PassGate(name, now, now.AddDays(nextDays), nextDays * 24h);
 }
 
 bool IsANewWeek(const QString& name, DayOfWeek day)
@@ -94,7 +94,8 @@ bool IsANewWeek(const QString& name, DayOfWeek day)
     const DateTime now = TimeNow();
     const int daysAhead = (static_cast<int>(day) - static_cast<int>(now.Weekday()) + 6) % 7 + 1;
     const DateTime nextWeek = now.AddDays(daysAhead);
-    if (!PassGate(name, now, nextWeek))
+    // Passed on the weekday itself, the gate marks a whole week on: the longest that it sets.
+    if (!PassGate(name, now, nextWeek, 7 * 24h))
         return false;
     Log::Info("<color=white>START NEW WEEK = " + nextWeek.ToString(DayFormat) + "</color>");
     return true;

@@ -4,6 +4,7 @@
 #include "core/hub/app_bookkeeping.h"
 #include "core/server/server_events.h"
 #include "core/time/game_time.h"
+#include "core/time/stored_moment.h"
 #include "meta/free_coins/free_coins.h"
 
 using Game::Utility::TimeNow;
@@ -96,8 +97,8 @@ void FreeCoins::CheckCooldown()
     SetIsTimer(end && *end >= now);
     if (!IsTimer())
         return;
-    // Only a changed clock can have put it so far ahead.
-    if (*end - now > 24h) {
+    // Only a clock far ahead can have put it beyond any cooldown.
+    if (Game::Utility::OwnMoment(*end, now, GameCenter::Server->VideoAdsFreeTimer() * 1min) != *end) {
         end = now;
         SaveGame(CooldownKey, now.ToString());
     }
@@ -122,7 +123,7 @@ bool FreeCoins::CheckPause()
 {
     // For a player who has paid it lasts hours, which no search for a video would explain.
     const DateTime end = ServerEvents::GetVideoDateLimit();
-    if (!GameCenter::GameDate.Active || end <= TimeNow() || end - TimeNow() > 24h)
+    if (!GameCenter::GameDate.Active || end <= TimeNow())
         return false;
     cooldown_.Cancel();
     SetIsTimer(true);

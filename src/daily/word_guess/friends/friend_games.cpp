@@ -3,6 +3,7 @@
 #include "core/hub/app_bookkeeping.h"
 #include "core/security/cipher.h"
 #include "core/time/game_time.h"
+#include "core/time/stored_moment.h"
 #include "core/utility/text_tools.h"
 #include "daily/word_guess/daily_password_manager.h"
 #include "daily/word_guess/server/play_friends.h"
@@ -30,7 +31,8 @@ constexpr auto ReportTitle = "گزارش کاربر";
 DateTime RandomUserTime()
 {
     const QString stored = GameCenter::Store::LoadGame(RandomUserTimeKey, QString());
-    return DateTime::TryParse(stored).value_or(TimeNow() - 1s);
+    const DateTime now = TimeNow();
+    return Game::Utility::OwnMoment(DateTime::TryParse(stored).value_or(now - 1s), now, RandomGameSpacing);
 }
 
 bool IsUserRandom()
