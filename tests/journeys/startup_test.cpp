@@ -376,6 +376,11 @@ TEST(Startup, FollowsNoLinkOutOfTheDataFolder)
     const QDir data(player.DataFolder());
     const int pictures = QDir(data.filePath(Platform::OwnFiles::Offers)).entryList(QDir::Files).size();
     ASSERT_GT(pictures, 0);
+    // Whatever the game made is known by its name, so that a sweep or a guard can tell it from the player's files.
+    // The local server's state is the test's own.
+    for (const QString& made : data.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        EXPECT_TRUE(Platform::OwnFiles::Names().contains(made) || data.filePath(made) == player.ServerFolder())
+            << made.toStdString();
 
     // Each of the game's folders and files links to one of the player's, which holds what the game would take for
     // its own.

@@ -118,7 +118,7 @@ Task<std::optional<GameURLTexture>> FetchTexture(SharedOutcome outcome, Http::Re
                                                  QString cacheFile, bool onlyTexture)
 {
     namespace Security = Utility::Security;
-    // Nor is a picture read through a link; the download takes the link's place.
+    // No picture is read through a link, which may lead out of the folder: the download takes its place.
     if (!cacheFile.isEmpty() && Security::FileExist(cacheFile) && !QFileInfo(cacheFile).isSymLink()) {
         const QImage cached = co_await RunWorker([cacheFile] { return Security::ReadTextureFromFile(cacheFile); });
         if (!cached.isNull())

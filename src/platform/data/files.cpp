@@ -145,9 +145,9 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, Refusal* why)
 
 bool SetAside(const QString& path, const QStringList& companions)
 {
-    QString refuge = path + ".damaged";
+    QString refuge = path + OwnFiles::SetAsideEnding;
     for (int number = 2; QFileInfo::exists(refuge) || QFileInfo(refuge).isSymLink(); ++number)
-        refuge = QString("%1.damaged%2").arg(path).arg(number);
+        refuge = QString("%1%2%3").arg(path, OwnFiles::SetAsideEnding).arg(number);
     // Unlike QFile::rename, which copies what it cannot rename, this also moves a folder, and never half of a file.
     if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(refuge).constData()) != 0)
         return false;
