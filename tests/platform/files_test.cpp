@@ -115,7 +115,7 @@ TEST(Files, RemovesOnlyTheGamesOwnUnfinishedWritesAndOnlyInTheFolderItself)
                            "database.bytes"};
     const QStringList removed{"database.bytes.1234.7.part",    "client-id.99999.12.part",
                               "simulated-store.json.5.1.part", "simulated-notifications.json.5.2.part",
-                              "GameLogo.png.77.3.part",        "StoryLogo12.png.77.4.part"};
+                              "GameLogo.png.77.3.part",        "StoryLogo12.png.77.-2147483648.part"};
     for (const QString& name : kept + removed)
         ASSERT_TRUE(ReplaceFile(folder.filePath(name), "x")) << name.toStdString();
 

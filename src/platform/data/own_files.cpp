@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <sys/types.h>
+
 #include <limits>
 
 namespace Platform::OwnFiles {
@@ -9,10 +11,10 @@ namespace {
 
 constexpr auto UnfinishedEnding = ".part";
 
-/// The captures of a share count up from 1 beside the logo itself.
+/// The captures of a share are numbered by a count in the store, which a damaged store may hold as any number.
 bool IsSharedPicture(const QString& name)
 {
-    static const QRegularExpression Form(QString(R"(^(%1|%2)([1-9][0-9]*)?\.png$)").arg(GameLogo, StoryLogo));
+    static const QRegularExpression Form(QString(R"(^(%1|%2)(-?[0-9]+)?\.png$)").arg(GameLogo, StoryLogo));
     return Form.match(name).hasMatch();
 }
 
@@ -54,22 +56,32 @@ QString UnfinishedWrite(const QString& name, qint64 process, int serial)
 
 bool IsUnfinishedWrite(const QString& name, bool (*isOwn)(const QString&))
 {
-    // FILE.PID.SERIAL.part, as ReplaceFile names it.
-    static const QRegularExpression Form(R"(^(.+)\.[1-9][0-9]*\.[1-9][0-9]*\.part$)");
+    // FILE.PID.SERIAL.part, as ReplaceFile names it; the count wraps to below 0 after its largest.
+    static const QRegularExpression Form(R"(^(.+)\.[1-9][0-9]*\.-?[1-9][0-9]*\.part$)");
     const QRegularExpressionMatch match = Form.match(name);
     return match.hasMatch() && isOwn(match.captured(1));
 }
 
 QString LongestName()
 {
-    // Linux gives no process an id above 2^22.
-    constexpr qint64 WidestProcess = 1 << 22;
+    // The widest process id and count that their types hold, and the widest number of a capture or of a file set
+    // aside.
+    constexpr qint64 WidestProcess = std::numeric_limits<pid_t>::max();
+    constexpr int WidestCount = std::numeric_limits<int>::lowest();
+    const QString widestCapture = QString::number(std::numeric_limits<int>::lowest());
+    const QString widestSetAside = QString::number(std::numeric_limits<int>::max());
+    QStringList names = Names();
+    for (const char* logo : {GameLogo, StoryLogo})
+        names << logo + widestCapture + ".png";
     QString longest;
-    for (const QString& name : Names()) {
-        const QString written =
-            IsReplacedByName(name) ? UnfinishedWrite(name, WidestProcess, std::numeric_limits<int>::max()) : name;
-        if (written.size() > longest.size())
-            longest = written;
+    const auto measure = [&longest](const QString& name) {
+        if (name.size() > longest.size())
+            longest = name;
+    };
+    for (const QString& name : names) {
+        measure(IsReplacedByName(name) ? UnfinishedWrite(name, WidestProcess, WidestCount) : name);
+        // The store's companions go aside along with it.
+        measure(name + SetAsideEnding + widestSetAside + (name == Store ? "-journal" : ""));
     }
     return longest;
 }

@@ -49,8 +49,9 @@ QString UnfinishedWrite(const QString& name, qint64 process, int serial);
 /// Whether `name` is what `ReplaceFile` writes before the rename, for a file of a name that `isOwn` takes for one
 /// of the game's.
 bool IsUnfinishedWrite(const QString& name, bool (*isOwn)(const QString&));
-/// The longest of `Names`, and of what is written before the rename of those that the game replaces, with the
-/// widest process id and count that the system gives: what the data folder's path must leave room for.
+/// The longest name of a file of the game's in the data folder itself: of `Names` and the captures of a share, as
+/// they are, as `ReplaceFile` writes them before the rename, and as `SetAside` renames them, each with the widest
+/// numbers that it may hold. What the data folder's path must leave room for.
 QString LongestName();
 
 } // namespace Platform::OwnFiles
