@@ -1,6 +1,7 @@
 #include "platform/runtime.h"
 
 #include "platform/data/files.h"
+#include "platform/data/own_files.h"
 #include "platform/data/prefs.h"
 #include "platform/data/resources.h"
 #include "platform/data/settings.h"
@@ -28,8 +29,11 @@ using Cause = Runtime::FolderFault::Cause;
 /// What the system answers when a byte is written into the folder: 0, or the error number.
 int WriteError(const QString& folder)
 {
-    const QByteArray path = QFile::encodeName(folder + "/.probe");
-    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const QByteArray path = QFile::encodeName(folder + '/' + OwnFiles::Probe);
+    // Only into a file of its own: a link left in its place would lead the byte out of the folder.
+    if (::unlink(path.constData()) != 0 && errno != ENOENT)
+        return errno;
+    const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (file < 0)
         return errno;
     const int error = ::write(file, "x", 1) == 1 && ::fsync(file) == 0 ? 0 : errno;
@@ -97,9 +101,10 @@ void Claim(const QString& folder, QLockFile& lock)
     lock.setStaleLockTime(0);
     if (!QDir().mkpath(folder))
         throw FaultOf(folder, QString("The data folder %1 cannot be made").arg(folder).toStdString());
-    // Reading a pipe in its place would wait for a writer for ever.
-    if (IsOtherThanAFile(lock.fileName())) {
-        Log::Error("The data folder's lock is not a file, and is set aside");
+    // Reading a pipe in its place would wait for a writer for ever, and through a link the game would read, and
+    // take over, a file that is not its own.
+    if (QFileInfo(lock.fileName()).isSymLink() || IsOtherThanAFile(lock.fileName())) {
+        Log::Error("The data folder's lock is a link or not a file, and is set aside");
         SetAside(lock.fileName());
     }
     // A lock holds a process id and three names, and Qt reads a larger one whole: no game wrote it.
@@ -116,10 +121,19 @@ void Claim(const QString& folder, QLockFile& lock)
     throw FaultOf(folder, QString("The data folder %1 cannot be locked").arg(folder).toStdString());
 }
 
+/// The game follows no link out of its data folder: one in place of a file of its own is set aside, and what it
+/// leads to is neither read nor written. The store is judged by what it links to when it is opened.
+void GuardOwnFiles(const QString& folder)
+{
+    for (const QString& name : OwnFiles::GuardedFiles())
+        SetAsideLink(folder + '/' + name);
+    RemoveUnfinishedWrites(folder, OwnFiles::IsReplacedByName);
+}
+
 void OpenStore(const QString& folder)
 {
     try {
-        Prefs::Open(folder + "/prefs.sqlite");
+        Prefs::Open(folder + '/' + OwnFiles::Store);
     } catch (const Prefs::Obstructed& failure) {
         throw Runtime::FolderFault(Cause::Obstructed, failure.what(), failure.Name);
     } catch (const Prefs::Held& failure) {
@@ -133,7 +147,7 @@ void OpenStore(const QString& folder)
 
 } // namespace
 
-Runtime::Runtime(const Options& options) : folderLock_(options.DataFolder + "/lock")
+Runtime::Runtime(const Options& options) : folderLock_(options.DataFolder + '/' + OwnFiles::Lock)
 {
     Log::CaptureQtWarnings();
     Settings::Load(ContentFolder() + "/settings.json", options.SettingsFile);
@@ -144,7 +158,7 @@ Runtime::Runtime(const Options& options) : folderLock_(options.DataFolder + "/lo
     try {
         Claim(options.DataFolder, folderLock_);
         // No other game can be writing them now.
-        RemoveUnfinishedWrites(options.DataFolder);
+        GuardOwnFiles(options.DataFolder);
         OpenStore(options.DataFolder);
     } catch (const FolderFault& fault) {
         fault_ = fault;

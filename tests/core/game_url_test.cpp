@@ -1,7 +1,11 @@
 #include "core/url/game_url.h"
 #include "platform/data/files.h"
 #include "platform/data/settings.h"
+#include "support/folder_contents.h"
 #include "support/sandbox_test.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -85,18 +89,20 @@ TEST_F(GameUrlTest, CachesOnlyRealPictures)
     const QString file = Folder.filePath("download/garden.jpg");
     GameURL request;
     request.TextureCache = GameURL::TextureCacheClass{};
-    // What a killed game left of a write into the cache goes before anything is cached; a file of the player's
-    // stays.
-    const QString leftover = Folder.filePath("download/garden.jpg.4242.1.part");
-    const QString players = Folder.filePath("download/garden.part");
-    ASSERT_TRUE(Platform::ReplaceFile(leftover, "half") && Platform::ReplaceFile(players, "own"));
+    // What a killed game left of a write of a picture into the cache goes before anything is cached; a file of the
+    // player's stays, whatever its name.
+    const QStringList leftovers{"garden.jpg.4242.1.part", "Caravan.PNG.17.3.part", "photo.jpeg.5.2.part"};
+    const QStringList players{"garden.part", "thesis.docx.4242.1.part", "Holiday.2024.12.part", ".hidden.5.6.part",
+                              ".hidden.png.5.6.part"};
+    for (const QString& name : leftovers + players)
+        ASSERT_TRUE(Platform::ReplaceFile(Folder.filePath("download/" + name), "half"));
 
     Box.Server().Switch("fault", {{"mode", "rubbish"}});
     EXPECT_FALSE(Await(request.GetTexture(urls)));
     EXPECT_FALSE(request.Succeeded());
     EXPECT_FALSE(QFile::exists(file));
-    EXPECT_FALSE(QFile::exists(leftover));
-    EXPECT_TRUE(QFile::exists(players));
+    EXPECT_THAT(QDir(Folder.filePath("download")).entryList(QDir::Files | QDir::Hidden),
+                testing::UnorderedElementsAreArray(players));
 
     Make("B", {{"mode", "none"}});
     Platform::ReplaceFile(file, "damaged");
@@ -108,6 +114,37 @@ TEST_F(GameUrlTest, CachesOnlyRealPictures)
     EXPECT_EQ(cached.Texture.size(), downloaded.Texture.size());
     EXPECT_EQ(cached.Sprite, "");
     EXPECT_EQ(Requests(), 0);
+}
+
+TEST_F(GameUrlTest, KeepsPicturesOnlyInAFolderOfItsOwn)
+{
+    // The cache's name links to a folder of the player's, which holds what a sweep or a write would take for the
+    // game's; and one picture of the game's own cache links to a file of the player's.
+    const QTemporaryDir players;
+    for (const char* name : {"victim.1.2.part", "garden.jpg.1.2.part", "notes.txt"})
+        ASSERT_TRUE(Platform::ReplaceFile(players.filePath(name), name));
+    QImage own(3, 3, QImage::Format_RGB32);
+    own.fill(Qt::red);
+    ASSERT_TRUE(own.save(players.filePath("garden.jpg"), "PNG"));
+    ASSERT_TRUE(QFile::link(players.path(), Folder.filePath("download")));
+    ASSERT_TRUE(QDir().mkpath(Folder.filePath("offers")));
+    ASSERT_TRUE(QFile::link(players.filePath("garden.jpg"), Folder.filePath("offers/garden.jpg")));
+    const auto before = FolderContents(players.path());
+
+    for (const QString& cache : {"", "offers"}) {
+        SCOPED_TRACE(cache.toStdString());
+        GameURL request;
+        request.TextureCache = GameURL::TextureCacheClass{.Name = cache};
+        const auto picture = Await(request.GetTexture(Urls("/server/banners/contents/garden.jpg")));
+        ASSERT_TRUE(picture);
+        EXPECT_NE(picture->Texture.size(), own.size());
+        const QFileInfo cached(Folder.filePath((cache.isEmpty() ? "download" : cache) + "/garden.jpg"));
+        EXPECT_TRUE(cached.isFile() && !cached.isSymLink() && !QImage(cached.filePath()).isNull());
+    }
+    EXPECT_EQ(FolderContents(players.path()), before);
+    EXPECT_TRUE(QFileInfo(Folder.filePath("download")).isDir() &&
+                !QFileInfo(Folder.filePath("download")).isSymLink());
+    EXPECT_EQ(QFileInfo(Folder.filePath("download.damaged")).symLinkTarget(), players.path());
 }
 
 TEST_F(GameUrlTest, TakesASoundFromTheFirstMirrorThatHasOne)

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
@@ -276,6 +277,59 @@ TEST(Saves, ADamagedRecordThatTheProfileCannotMendIsReadAsTheGameReadsAnyRecordA
         EXPECT_THAT(player.Events().Mentioning("log", "the profile holds no sound one"), testing::SizeIs(1));
         player.Do("advance");
         EXPECT_EQ(player.Get("LevelData"), Json(afterAWin));
+    }
+}
+
+/// The value that a store file holds for the key, as another program reads it.
+QString StoredValue(const QString& store, const char* key)
+{
+    sqlite3* reader = nullptr;
+    QString value;
+    sqlite3_stmt* row = nullptr;
+    if (sqlite3_open_v2(qUtf8Printable(store), &reader, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(reader, "SELECT value FROM prefs WHERE key = ?", -1, &row, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(row, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(row) == SQLITE_ROW)
+            value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
+    }
+    sqlite3_finalize(row);
+    sqlite3_close(reader);
+    return value;
+}
+
+TEST(Saves, AStoreKeptElsewhereThroughALinkIsTheGamesStoreWithAllItHolds)
+{
+    // On the data folder's disk, and on a disk in memory.
+    const QTemporaryDir sameDisk;
+    const QTemporaryDir otherDisk(QDir("/dev/shm").filePath("velmorinta-XXXXXX"));
+    for (const QTemporaryDir* elsewhere : {&sameDisk, &otherDisk}) {
+        SCOPED_TRACE(elsewhere->path().toStdString());
+        ASSERT_TRUE(elsewhere->isValid());
+        Player player;
+        StartAtMenu(player, 6);
+        player.Do("advance");
+        player.Quit();
+        const QString store = player.DataFolder() + "/prefs.sqlite";
+        const QString kept = elsewhere->filePath("prefs.sqlite");
+        for (const char* companion : {"", "-wal"}) {
+            if (QFileInfo::exists(store + companion))
+                ASSERT_TRUE(QFile::copy(store + companion, kept + companion) && QFile::remove(store + companion));
+        }
+        QFile::remove(store + "-shm");
+        ASSERT_TRUE(QFile::link(kept, store));
+
+        player.Restart();
+        player.Launch();
+        SettleMenu(player);
+        EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(7)));
+        player.Do("advance");
+        player.Quit();
+        player.Restart();
+        EXPECT_EQ(player.Get("LevelData"), Json(CampaignRecord(8)));
+        player.Quit();
+        EXPECT_EQ(QFileInfo(store).symLinkTarget(), kept);
+        EXPECT_FALSE(QFileInfo(store + ".damaged").isSymLink() || QFileInfo::exists(store + ".damaged"));
+        EXPECT_EQ(StoredValue(kept, "LevelData"), CampaignRecord(8));
     }
 }
 

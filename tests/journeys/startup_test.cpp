@@ -1,6 +1,9 @@
+#include "journeys/setups.h"
 #include "platform/data/files.h"
+#include "platform/data/own_files.h"
 #include "platform/net/http.h"
 #include "server/certificate.h"
+#include "support/folder_contents.h"
 #include "support/player.h"
 
 #include <QCoreApplication>
@@ -363,6 +366,75 @@ TEST(Startup, SetsAsideAPipeInPlaceOfAFileOfTheDataFolder)
         player.Quit();
         EXPECT_FALSE(QFileInfo(file).exists() && !QFileInfo(file).isFile());
     }
+}
+
+TEST(Startup, FollowsNoLinkOutOfTheDataFolder)
+{
+    Player player;
+    StartAtMenu(player, 18);
+    player.Quit();
+    const QDir data(player.DataFolder());
+    const int pictures = QDir(data.filePath(Platform::OwnFiles::Offers)).entryList(QDir::Files).size();
+    ASSERT_GT(pictures, 0);
+    // Whatever the game made is known by its name, so that a sweep or a guard can tell it from the player's files.
+    // The local server's state is the test's own.
+    for (const QString& made : data.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        EXPECT_TRUE(Platform::OwnFiles::Names().contains(made) || data.filePath(made) == player.ServerFolder())
+            << made.toStdString();
+
+    // Each of the game's folders and files links to one of the player's, which holds what the game would take for
+    // its own.
+    const QTemporaryDir outside;
+    const QStringList files = Platform::OwnFiles::GuardedFiles();
+    for (const char* cache : Platform::OwnFiles::PictureCaches) {
+        for (const char* name : {"victim.1.2.part", "online1_icon.png.1.2.part", "online1_icon.png", "notes.txt"})
+            ASSERT_TRUE(Platform::ReplaceFile(QDir(outside.filePath(cache)).filePath(name), name));
+        ASSERT_TRUE(QDir(data.filePath(cache)).removeRecursively());
+        ASSERT_TRUE(QFile::link(outside.filePath(cache), data.filePath(cache)));
+    }
+    for (const QString& name : files) {
+        ASSERT_TRUE(Platform::ReplaceFile(outside.filePath(name), "the player's " + name.toUtf8()));
+        QFile::remove(data.filePath(name));
+        ASSERT_TRUE(QFile::link(outside.filePath(name), data.filePath(name)));
+    }
+    const auto before = FolderContents(outside.path());
+
+    player.Restart();
+    player.Launch();
+    SettleMenu(player);
+    player.Quit();
+    EXPECT_EQ(FolderContents(outside.path()), before);
+    const QFileInfo offers(data.filePath(Platform::OwnFiles::Offers));
+    EXPECT_TRUE(offers.isDir() && !offers.isSymLink());
+    EXPECT_EQ(QDir(offers.filePath()).entryList(QDir::Files).size(), pictures);
+    EXPECT_EQ(QFileInfo(offers.filePath() + ".damaged").symLinkTarget(), outside.filePath("offers"));
+    // The game's own files are its own again, but for the lock, which the game takes away when it ends.
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(QFileInfo(data.filePath(name)).isSymLink());
+        EXPECT_EQ(QFileInfo(data.filePath(name + ".damaged")).symLinkTarget(), outside.filePath(name));
+    }
+    for (const char* name : {Platform::OwnFiles::ClientId, Platform::OwnFiles::Profile})
+        EXPECT_TRUE(QFileInfo(data.filePath(name)).isFile()) << name;
+}
+
+TEST(Startup, LearnsWhyTheFolderIsReadOnlyWithoutWritingThroughALinkInIt)
+{
+    if (QProcess::execute("unshare", {"--mount", "true"}) != 0)
+        GTEST_SKIP() << "No mount namespace can be made here, so no folder can be read-only for root";
+    const QTemporaryDir folder;
+    const QString data = folder.filePath("data");
+    const QString players = folder.filePath("players.txt");
+    ASSERT_TRUE(Platform::ReplaceFile(players, "the player's"));
+    ASSERT_TRUE(QDir().mkpath(data) && QFile::link(players, data + '/' + Platform::OwnFiles::Probe));
+
+    const QString game = QCoreApplication::applicationDirPath() + "/velmorinta";
+    const auto [words, endedByItself] = FirstWords(
+        "unshare",
+        {"--mount", "sh", "-c",
+         R"(mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && exec "$0" --data "$1")", game, data});
+    EXPECT_THAT(words, HasSubstr("is read-only"));
+    EXPECT_EQ(ReadFile(players, 64), "the player's");
 }
 
 TEST(Startup, TakesOverALockThatAGoneGameLeft)

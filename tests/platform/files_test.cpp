@@ -1,5 +1,6 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/data/files.h"
+#include "platform/data/own_files.h"
 #include "platform/data/prefs.h"
 #include "platform/data/resources.h"
 #include "platform/data/write_faults.h"
@@ -99,17 +100,26 @@ TEST(Files, ContentThatBecomesAPipeIsReadAsNoneWithoutWaiting)
 TEST(Files, RemovesOnlyTheGamesOwnUnfinishedWritesAndOnlyInTheFolderItself)
 {
     const QTemporaryDir folder;
+    // Of the form that ReplaceFile gives, yet of files that are not the game's.
     const QStringList kept{"thesis.part",
                            "notes.1.part",
                            "notes.0.3.part",
+                           "thesis.docx.4242.1.part",
+                           "Holiday.2024.12.part",
+                           ".hidden.5.6.part",
+                           "prefs.sqlite.7.1.part",
+                           "GameLogo.jpg.7.1.part",
                            "Downloads/film.mkv.part",
                            "Downloads/film.mkv.1234.7.part",
+                           "Downloads/database.bytes.1234.7.part",
                            "database.bytes"};
-    const QStringList removed{"database.bytes.1234.7.part", "client-id.99999.12.part", ".hidden.5.1.part"};
+    const QStringList removed{"database.bytes.1234.7.part",    "client-id.99999.12.part",
+                              "simulated-store.json.5.1.part", "simulated-notifications.json.5.2.part",
+                              "GameLogo.png.77.3.part",        "StoryLogo12.png.77.-2147483648.part"};
     for (const QString& name : kept + removed)
         ASSERT_TRUE(ReplaceFile(folder.filePath(name), "x")) << name.toStdString();
 
-    RemoveUnfinishedWrites(folder.path());
+    RemoveUnfinishedWrites(folder.path(), OwnFiles::IsReplacedByName);
     QStringList left;
     for (QDirIterator walk(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
          walk.hasNext();)

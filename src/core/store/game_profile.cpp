@@ -6,6 +6,7 @@
 #include "core/store/store_gateway.h"
 #include "core/utility/random_text.h"
 #include "platform/data/files.h"
+#include "platform/data/own_files.h"
 #include "platform/device/log.h"
 
 #include <QFileInfo>
@@ -22,7 +23,7 @@ namespace Security = Utility::Security;
 constexpr auto ClientIdKey = "GameClinetId";
 constexpr int ClientIdLength = 32;
 /// A copy of the id beside the store, for when the store is lost. It never leaves the device.
-constexpr auto ClientIdCopy = "client-id";
+constexpr auto ClientIdCopy = Platform::OwnFiles::ClientId;
 
 std::optional<Prefs::Value> ReadAs(Type type, const QString& text)
 {

@@ -3,6 +3,7 @@
 #include "core/store/mirrored_keys.h"
 #include "core/store/profile_keystore.h"
 #include "core/store/profile_map.h"
+#include "platform/data/own_files.h"
 #include "platform/time/wait.h"
 
 namespace Game::Store {
@@ -11,7 +12,7 @@ namespace Game::Store {
 /// whole-file write at a time. Only the main thread touches the map; workers get copies.
 class ProfileKeeper final : public QObject {
 public:
-    static constexpr auto FileName = "database.bytes";
+    static constexpr auto FileName = Platform::OwnFiles::Profile;
 
     static ProfileKeeper& Instance();
 

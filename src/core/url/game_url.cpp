@@ -4,6 +4,7 @@
 #include "core/time/game_time.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/data/files.h"
+#include "platform/data/own_files.h"
 #include "platform/device/log.h"
 #include "platform/net/http.h"
 #include "platform/time/worker.h"
@@ -117,7 +118,8 @@ Task<std::optional<GameURLTexture>> FetchTexture(SharedOutcome outcome, Http::Re
                                                  QString cacheFile, bool onlyTexture)
 {
     namespace Security = Utility::Security;
-    if (!cacheFile.isEmpty() && Security::FileExist(cacheFile)) {
+    // No picture is read through a link, which may lead out of the folder: the download takes its place.
+    if (!cacheFile.isEmpty() && Security::FileExist(cacheFile) && !QFileInfo(cacheFile).isSymLink()) {
         const QImage cached = co_await RunWorker([cacheFile] { return Security::ReadTextureFromFile(cacheFile); });
         if (!cached.isNull())
             co_return GameURLTexture{.Texture = cached};
@@ -205,16 +207,24 @@ Task<std::optional<GameURLTexture>> GameURL::GetTexture(const Mirrors& mirrors, 
     QString cacheFile;
     const QString fileName = mirrors.Urls.value(0).section('/', -1);
     // The name may come from a server, and must not lead out of the folder.
-    if (TextureCache && !fileName.isEmpty() && !fileName.contains("..") && !fileName.contains('\\')) {
+    if (TextureCache && OwnFiles::IsPictureName(fileName)) {
         if (TextureCache->Name.isEmpty())
-            TextureCache->Name = "download";
+            TextureCache->Name = OwnFiles::Downloads;
         cacheFile = Utility::Security::GetDevicePath(TextureCache->Name + '/' + fileName);
-        // What a killed game left of its writes here; the data folder is this game's alone, as its lock says.
-        static QSet<QString> swept;
-        if (const QString folder = QFileInfo(cacheFile).path(); !swept.contains(folder)) {
-            swept.insert(folder);
-            RemoveUnfinishedWrites(folder);
+        // Once a run, before the folder's first use: whether the game may keep pictures there.
+        static std::map<QString, bool> isOwnFolder;
+        const QString folder = QFileInfo(cacheFile).path();
+        if (const auto [entry, isFirst] = isOwnFolder.try_emplace(folder); isFirst) {
+            // A link in the folder's place may lead to a folder of the player's, which the game would sweep and
+            // fill: it is set aside, and the game makes a folder of its own. A store reached through a link is
+            // kept, as it shows itself the game's before anything is written into it; a folder cannot.
+            entry->second = SetAsideLink(folder);
+            // What a killed game left of its writes here; the data folder is this game's alone, as its lock says.
+            if (entry->second)
+                RemoveUnfinishedWrites(folder, OwnFiles::IsPictureName);
         }
+        if (!isOwnFolder[folder])
+            cacheFile.clear();
     }
     return FetchTexture(outcome_, BareRequest(*this), Usable(mirrors), cacheFile, onlyTexture);
 }

@@ -5,6 +5,7 @@
 #include "core/server/server_events.h"
 #include "meta/level_page/puzzles.h"
 #include "meta/share/game_social.h"
+#include "platform/data/own_files.h"
 #include "platform/device/log.h"
 #include "play/campaign/level_script.h"
 #include "ui/shell/message_manager.h"
@@ -92,7 +93,7 @@ void StoryMode::ShareStory()
     const qsizetype firstStop = StoryText().indexOf('.');
     if (firstStop < 0)
         return;
-    GameSocial::SetLogo("StoryLogo");
+    GameSocial::SetLogo(Platform::OwnFiles::StoryLogo);
     GameSocial::Open(GameSocial::Kind::Game, "داستان زوویر و " + storyTitle_ + " رو به دوستات معرفی کن",
                      StoryText().left(firstStop) +
                          " که...\nادامه داستان جذاب و رازآلود زوویر را در بازی ولمورینتا بخون\nمنتظرتیم ❤️",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/share/native_share.h"
+#include "platform/data/own_files.h"
 #include "platform/scene/scene_component.h"
 
 /// Shares with the text and link of the remote configuration, and reports how it went.
@@ -9,7 +10,7 @@ class GameShare : public SceneComponent {
     QML_ELEMENT
 
 public:
-    static constexpr auto Logo = "GameLogo";
+    static constexpr auto Logo = Platform::OwnFiles::GameLogo;
     static inline Slot<GameShare> Core;
 
     // `detail` goes before the share text.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/share/share_target.h"
+#include "platform/data/own_files.h"
 #include "platform/services/share_sheet.h"
 #include "platform/time/task.h"
 
@@ -9,7 +10,7 @@ namespace Game::Share {
 /// One share: it writes the picture into the data folder and hands it to the share sheet.
 class ShareApp final : public QObject {
 public:
-    QString Logo = "GameLogo"; ///< The logo's resource, and the stem of every file written.
+    QString Logo = Platform::OwnFiles::GameLogo; ///< The logo's resource, and the stem of every file written.
     QString Name;
     QString Subject;
     QString Description;

@@ -1,12 +1,13 @@
 #include "platform/data/files.h"
 
+#include "platform/data/own_files.h"
 #include "platform/data/refusal.h"
 #include "platform/data/write_faults.h"
+#include "platform/device/log.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,8 +19,6 @@
 
 namespace Platform {
 namespace {
-
-constexpr auto PartEnding = ".part";
 
 bool WriteAll(int file, const QByteArray& bytes)
 {
@@ -118,8 +117,7 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, Refusal* why)
         return refused(EIO);
     // Created as an ordinary file is, so that the user's umask and not a private mode decides who may read it.
     static std::atomic<int> serial = 0;
-    const QByteArray temporary = QFile::encodeName(path) + '.' + QByteArray::number(getpid()) + '.' +
-                                 QByteArray::number(++serial) + PartEnding;
+    const QByteArray temporary = QFile::encodeName(OwnFiles::UnfinishedWrite(path, getpid(), ++serial));
     unlink(temporary.constData()); // left by a killed game that had this process's id
     const int file = open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file < 0)
@@ -147,9 +145,9 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, Refusal* why)
 
 bool SetAside(const QString& path, const QStringList& companions)
 {
-    QString refuge = path + ".damaged";
+    QString refuge = path + OwnFiles::SetAsideEnding;
     for (int number = 2; QFileInfo::exists(refuge) || QFileInfo(refuge).isSymLink(); ++number)
-        refuge = QString("%1.damaged%2").arg(path).arg(number);
+        refuge = QString("%1%2%3").arg(path, OwnFiles::SetAsideEnding).arg(number);
     // Unlike QFile::rename, which copies what it cannot rename, this also moves a folder, and never half of a file.
     if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(refuge).constData()) != 0)
         return false;
@@ -158,17 +156,25 @@ bool SetAside(const QString& path, const QStringList& companions)
     return true;
 }
 
-void RemoveUnfinishedWrites(const QString& folder)
+void RemoveUnfinishedWrites(const QString& folder, bool (*isOwn)(const QString&))
 {
-    // Only the names that ReplaceFile gives, FILE.PID.SERIAL.part: a user's own "notes.part" or "notes.1.part"
-    // stays.
-    static const QRegularExpression Temporary(R"(^.+\.[1-9][0-9]*\.[1-9][0-9]*\.part$)");
-    QDirIterator parts(folder, {QString("*") + PartEnding}, QDir::Files | QDir::Hidden | QDir::System);
+    // Only the names that ReplaceFile gives the game's own files: a user's "notes.part", "notes.1.part" or
+    // "thesis.docx.4242.1.part" stays.
+    QDirIterator parts(folder, {"*.part"}, QDir::Files | QDir::Hidden | QDir::System);
     while (parts.hasNext()) {
         const QFileInfo part = parts.nextFileInfo();
-        if (Temporary.match(part.fileName()).hasMatch())
+        if (OwnFiles::IsUnfinishedWrite(part.fileName(), isOwn))
             QFile::remove(part.filePath());
     }
+}
+
+bool SetAsideLink(const QString& path)
+{
+    if (!QFileInfo(path).isSymLink())
+        return true;
+    Log::Error(QString("%1 in the data folder is a link, which the game follows nowhere, and is set aside")
+                   .arg(QFileInfo(path).fileName()));
+    return SetAside(path);
 }
 
 } // namespace Platform

@@ -30,8 +30,13 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, Refusal* why = nu
 /// stayed.
 bool SetAside(const QString& path, const QStringList& companions = {});
 
-/// Removes what the writes of `ReplaceFile` that a kill cut short left in this folder, and nothing of its
-/// subfolders. Only for a folder that no other program is writing into.
-void RemoveUnfinishedWrites(const QString& folder);
+/// Removes what the writes of `ReplaceFile` that a kill cut short left in this folder of the files whose names
+/// `isOwn` takes for the game's, and nothing else: no other file, and nothing of its subfolders. Only for a folder
+/// that no other program is writing into.
+void RemoveUnfinishedWrites(const QString& folder, bool (*isOwn)(const QString&));
+
+/// Sets aside a link that stands at `path`, where the game keeps a file or folder of its own, as `SetAside` does:
+/// the link is renamed, and what it leads to stays as it was. False when a link stays there.
+bool SetAsideLink(const QString& path);
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/data/prefs.h"
 
 #include "platform/data/files.h"
+#include "platform/data/own_files.h"
 #include "platform/data/prefs_file.h"
 #include "platform/device/log.h"
 
@@ -62,7 +63,10 @@ Refusal CauseOf(const std::runtime_error& failure)
 
 bool SetAside(const QString& file)
 {
-    return Platform::SetAside(file, {"-wal", "-shm"});
+    QStringList companions;
+    for (const char* companion : OwnFiles::StoreCompanions)
+        companions << companion;
+    return Platform::SetAside(file, companions);
 }
 
 /// Whether another program has this file open with SQLite's locks, which it holds on the log's index all along.
@@ -114,7 +118,10 @@ void Open(const QString& file)
         SetAside(file);
     }
     // Nothing that is not a file can be a store, and SQLite would only refuse to open it, at every start. Through a
-    // link to nothing it would make its file wherever the link points, which is no place of the game's.
+    // link to nothing it would make its file wherever the link points, which is no place of the game's. A link to a
+    // file is kept, as a player may keep the store on another disk: unlike a folder, whose files the game would
+    // write and remove, the store shows that it is the game's own before anything is written into it, and another
+    // program's database linked in its place is set aside unchanged (`PrefsFile::CheckOwner`).
     const bool isLinkToNothing = found.isSymLink() && !found.exists();
     if ((found.exists() && !found.isFile()) || isLinkToNothing) {
         Log::Error(isLinkToNothing ? "The saved game is damaged: it is a link to nothing"
@@ -126,9 +133,10 @@ void Open(const QString& file)
                              found.fileName());
         wasSetAside = true;
     }
-    // SQLite would wait for a pipe in place of its log as long as nothing writes into it, and refuses at every
-    // start a log that is a link. A store that is itself a link keeps its log beside what it points to.
-    for (const char* companion : {"-wal", "-shm"}) {
+    // SQLite would wait for a pipe in place of its log as long as nothing writes into it, refuses at every start a
+    // log that is a link, and would write a journal through one. A store that is itself a link keeps them beside
+    // what it points to.
+    for (const char* companion : OwnFiles::StoreCompanions) {
         if (IsOtherThanAFile(file + companion) || (!found.isSymLink() && QFileInfo(file + companion).isSymLink())) {
             Log::Error(QString("The saved game's %1 file is damaged: it is not a file").arg(companion));
             if (!Platform::SetAside(file + companion))

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_notifications.h"
 
 #include "platform/data/files.h"
+#include "platform/data/own_files.h"
 #include "platform/device/device.h"
 #include "platform/device/journal.h"
 #include "platform/device/log.h"
@@ -22,7 +23,7 @@ struct Entry {
 
 QString PendingFile()
 {
-    return Device().DataFolder + "/simulated-notifications.json";
+    return Device().DataFolder + '/' + OwnFiles::SimulatedNotifications;
 }
 
 void Save(const std::vector<LocalNotification>& pending)

@@ -2,6 +2,7 @@
 
 #include "platform/data/files.h"
 #include "platform/data/json.h"
+#include "platform/data/own_files.h"
 #include "platform/device/device.h"
 #include "platform/runtime.h"
 
@@ -46,7 +47,7 @@ std::vector<Record> ReadList(const QString& file)
 
 QString AccountFile()
 {
-    return Device().DataFolder + "/simulated-store.json";
+    return Device().DataFolder + '/' + OwnFiles::SimulatedStore;
 }
 
 bool Save(const std::vector<OwnedPurchase>& owned, Refusal* why = nullptr)

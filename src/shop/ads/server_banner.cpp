@@ -2,6 +2,7 @@
 
 #include "core/serialization/network_serialization.h"
 #include "core/url/game_url.h"
+#include "platform/data/own_files.h"
 #include "platform/data/settings.h"
 #include "platform/device/log.h"
 
@@ -30,9 +31,9 @@ Task<std::optional<GamesBanner>> GetContent()
 Task<Sprite> GetTexture(QString name)
 {
     URL::GameURL request(Timeout);
-    request.TextureCache = {.Name = "banner", .Width = 1024, .Height = 1024};
+    request.TextureCache = {.Name = OwnFiles::Banner, .Width = 1024, .Height = 1024};
     const auto picture = co_await request.GetTexture(GetUrl("contents/" + name + ".jpg"), true);
-    co_return picture ? Sprites::Keep("banner/" + name, picture->Texture) : Sprite();
+    co_return picture ? Sprites::Keep(QString(OwnFiles::Banner) + '/' + name, picture->Texture) : Sprite();
 }
 
 } // namespace Game::Ads::ServerBanner

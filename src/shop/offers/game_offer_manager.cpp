@@ -7,6 +7,7 @@
 #include "core/utility/device_info.h"
 #include "core/utility/saturating.h"
 #include "core/utility/versions.h"
+#include "platform/data/own_files.h"
 #include "platform/data/prefs.h"
 #include "platform/data/resources.h"
 #include "platform/data/settings.h"
@@ -55,7 +56,7 @@ bool IsUnlocked(const GameOffer& offer, int level)
 Task<Sprite> GetImage(QString url)
 {
     URL::GameURL request(DownloadTimeout);
-    request.TextureCache = {.Name = "offers"};
+    request.TextureCache = {.Name = Platform::OwnFiles::Offers};
     const std::optional<URL::GameURLTexture> picture = co_await request.GetTexture(url, true);
     co_return picture ? Sprites::Keep(url, picture->Texture) : Sprite();
 }
