@@ -208,6 +208,11 @@ const DamagedRow DamagedRows[]{
     {"FriendGamesOfOtherTypes", "DailyPasswordFriends", R"("{\"Completed\":2}")", R"({"Completed":true})",
      R"({"Completed":2})"},
     {"BoardOfOtherTypes", "DailyPassword7", R"("{\"Level\":3}")", R"({"Level":3,"Rows":{}})", R"({"Level":3})"},
+    {"GiftExtrasOfOtherTypes", "GiftExtrasOwed", R"("{\"Code\":\"GOLDSPIN\",\"Level\":0,\"Product\":13}")",
+     R"({"Code":"GOLDSPIN","Level":"0","Product":13})", R"({"Code":"GOLDSPIN","Level":0,"Product":13})"},
+    {"GiftExtrasOfNothing", "GiftExtrasOwed", R"("{\"Code\":\"LEVEL30\",\"Level\":30,\"Product\":0}")",
+     R"({"Code":"LEVEL30","Level":0,"Product":0})", R"({"Code":"LEVEL30","Level":30,"Product":0})"},
+    {"OwedSpinsBelowNought", "GoldSpinsOwed", "1", -1, 1},
 };
 
 class DamagedRowAtStart : public Profile, public testing::WithParamInterface<DamagedRow> {};

@@ -314,6 +314,15 @@ void ProfileKeeper::Flush()
     RequestFileWrite();
 }
 
+Task<> ProfileKeeper::Persist()
+{
+    if (phase_ != Phase::Loaded)
+        co_return;
+    Flush();
+    const quint64 wanted = revision_;
+    co_await WaitUntil([this, wanted] { return triedRevision_ >= wanted || isClosed_; });
+}
+
 void ProfileKeeper::RequestFileWrite()
 {
     isFileWriteWanted_ = true;
@@ -336,6 +345,7 @@ Task<> ProfileKeeper::WriteFile(bool announce)
         const auto written = co_await RunWorker([file = ProfileFile(), map] { return file.Write(map); });
         if (written.IsSaved)
             savedRevision_ = revision;
+        triedRevision_ = std::max(triedRevision_, revision);
         if (std::exchange(announce, true) && written.Text && GameProfile::WriteCallback)
             Log::Guarded([&written] { GameProfile::WriteCallback(*written.Text, true); });
     } while (isFileWriteWanted_ && CanWriteFile());
@@ -363,6 +373,7 @@ void ProfileKeeper::Close()
     pending_.clear();
     if (file.Write(map_).IsSaved)
         savedRevision_ = revision_;
+    triedRevision_ = revision_;
 }
 
 } // namespace Game::Store
