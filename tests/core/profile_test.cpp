@@ -208,6 +208,8 @@ const DamagedRow DamagedRows[]{
     {"FriendGamesOfOtherTypes", "DailyPasswordFriends", R"("{\"Completed\":2}")", R"({"Completed":true})",
      R"({"Completed":2})"},
     {"BoardOfOtherTypes", "DailyPassword7", R"("{\"Level\":3}")", R"({"Level":3,"Rows":{}})", R"({"Level":3})"},
+    {"CalendarBoardOfOtherTypes", "DailyGameLevel", R"("{\"Level\":3}")", R"({"Level":3,"Rows":{}})",
+     R"({"Level":3})"},
     {"GiftExtrasOfOtherTypes", "GiftExtrasOwed", R"("{\"Code\":\"GOLDSPIN\",\"Level\":0,\"Product\":13}")",
      R"({"Code":"GOLDSPIN","Level":"0","Product":13})", R"({"Code":"GOLDSPIN","Level":0,"Product":13})"},
     {"GiftExtrasOfNothing", "GiftExtrasOwed", R"("{\"Code\":\"LEVEL30\",\"Level\":30,\"Product\":0}")",
