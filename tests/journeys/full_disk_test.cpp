@@ -423,16 +423,36 @@ void CloseWindowsUntil(Player& player, const QString& text)
     EXPECT_TRUE(player.SeesText(text)) << text.toStdString();
 }
 
-class StoreThatMissesTheLastWrites : public SmallDisk,
-                                     public testing::WithParamInterface<std::tuple<Good, Ending>> {};
+constexpr int LastEdition = std::numeric_limits<int>::max();
+
+/// Stores the edition in the player's store as its last commit would have, while the game is closed.
+void SetTheEdition(const Player& player, int edition)
+{
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(qUtf8Printable(player.DataFolder() + "/prefs.sqlite"), &other), SQLITE_OK);
+    const std::string set = "PRAGMA user_version = " + std::to_string(edition);
+    EXPECT_EQ(sqlite3_exec(other, set.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    sqlite3_close(other);
+}
+
+/// The good, how the game ends, and the store's edition at the launch where it is not the one counted from the
+/// first.
+using MissedWrites = std::tuple<Good, Ending, int>;
+
+class StoreThatMissesTheLastWrites : public SmallDisk, public testing::WithParamInterface<MissedWrites> {};
 
 TEST_P(StoreThatMissesTheLastWrites, HoldsEachGoodOnceAtTheNextStart)
 {
-    const auto [good, ending] = GetParam();
+    const auto [good, ending, edition] = GetParam();
     Player& player = ThePlayer();
     Wanderer wanderer(player);
     PutAtLevel(player, 6);
     player.Set("Coins", 1321);
+    if (edition > 0) {
+        player.Quit();
+        SetTheEdition(player, edition);
+        player.Restart();
+    }
 
     std::shared_ptr<void> fault;
     const auto hold = [&fault](auto guard) { fault = std::make_shared<decltype(guard)>(std::move(guard)); };
@@ -501,18 +521,29 @@ TEST_P(StoreThatMissesTheLastWrites, HoldsEachGoodOnceAtTheNextStart)
     }
 }
 
-std::string NameOf(const testing::TestParamInfo<std::tuple<Good, Ending>>& info)
+std::string NameOf(const testing::TestParamInfo<MissedWrites>& info)
 {
     constexpr std::array goods{"Purchase", "Gift", "Win"};
     constexpr std::array endings{"QuitWhileHeld", "KillWhileHeld", "ReadOnlyStart"};
-    const auto [good, ending] = info.param;
-    return std::string(goods.at(static_cast<size_t>(good))) + endings.at(static_cast<size_t>(ending));
+    const auto [good, ending, edition] = info.param;
+    const std::string from = edition == 0             ? ""
+                             : edition == LastEdition ? "AtTheLastEdition"
+                                                      : "BelowTheLastEdition";
+    return std::string(goods.at(static_cast<size_t>(good))) + endings.at(static_cast<size_t>(ending)) + from;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachGoodAndEnding, StoreThatMissesTheLastWrites,
                          testing::Combine(testing::Values(Good::Purchase, Good::Gift, Good::Win),
                                           testing::Values(Ending::QuitWhileHeld, Ending::KillWhileHeld,
-                                                          Ending::ReadOnlyStart)),
+                                                          Ending::ReadOnlyStart),
+                                          testing::Values(0)),
+                         NameOf);
+
+// The edition counts on from 1 past the most that the file holds, so the profile stays the newer copy.
+INSTANTIATE_TEST_SUITE_P(NearTheLastEdition, StoreThatMissesTheLastWrites,
+                         testing::Combine(testing::Values(Good::Purchase),
+                                          testing::Values(Ending::QuitWhileHeld, Ending::KillWhileHeld),
+                                          testing::Values(LastEdition - 1, LastEdition)),
                          NameOf);
 
 } // namespace

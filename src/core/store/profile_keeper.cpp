@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 
+#include <limits>
 #include <ranges>
 
 namespace Game::Store {
@@ -147,6 +148,11 @@ Task<> ProfileKeeper::Load(std::vector<ProfileKeystore::KeyType> defaultKeys)
         Prefs::Supersede(stored->Edition());
     } else {
         CatchUp();
+        // Editions go on from 1 past their end, so a file left a quarter of the count behind is written anew before
+        // it could come round to look newer than the store.
+        if (stored &&
+            Prefs::EditionsAhead(Prefs::Edition(), stored->Edition()) > std::numeric_limits<int>::max() / 4)
+            isFileWriteWanted_ = true;
     }
     Prefs::Set(ReloadKey, QString("Active"));
     if (isFileWriteWanted_)
@@ -160,7 +166,7 @@ std::optional<ProfileMap> ProfileKeeper::ReadFileNow()
 
 bool ProfileKeeper::TakeIfNewer(const ProfileMap& file)
 {
-    if (file.Edition() <= Prefs::StoredEdition())
+    if (!Prefs::IsLater(file.Edition(), Prefs::StoredEdition()))
         return false;
     Log::Error(QString("The profile, of edition %1, is newer than the store, of edition %2, and takes its place")
                    .arg(file.Edition())
