@@ -216,22 +216,30 @@ void EnterGiftCode(Player& player, const QString& code)
     player.Tap("dialog.verify");
 }
 
-/// Whether room is made in the run, or only after the game was quit while the disk was full.
-class GiftOnAFullDisk : public SmallDisk, public testing::WithParamInterface<bool> {};
+/// What room is left on the disk, in KB, and whether more is made in the run or only after the game was quit.
+class GiftOnAFullDisk : public SmallDisk, public testing::WithParamInterface<std::tuple<int, bool>> {};
 
 TEST_P(GiftOnAFullDisk, SpendsNoCodeOnAGiftThatCannotBeKept)
 {
-    const bool isFreedInTheRun = GetParam();
+    const auto [free, isFreedInTheRun] = GetParam();
     const QString Unspent = "فضای دستگاه پر است و جایزه ذخیره نمی\u200Cشد؛ برای همین کد هدیه مصرف نشد. "
                             "کمی جا باز کنید و کد را دوباره وارد کنید.";
     Player& player = ThePlayer();
     player.Set("Coins", 100);
     StartAtMenu(player, 5);
-    std::optional makeRoom(FillTheDisk());
+    std::optional makeRoom(FillTheDiskBut(free * 1024));
     EnterGiftCode(player, "NOWRUZ");
-    // Saving has stopped, and then what became of the code.
-    player.UntilText(DiskFull);
-    player.Tap("dialog.verify");
+    // Saving stops when nothing at all is left, and then what became of the code is told. With a little room left,
+    // the probe's sync can land where the room for a grant does not.
+    if (free == 0) {
+        player.UntilText(DiskFull);
+        player.Tap("dialog.verify");
+    }
+    for (int window = 0; window < 3 && !player.SeesText(Unspent); ++window) {
+        player.Wait(1s);
+        if (player.SeesText(DiskFull))
+            player.Tap("dialog.verify");
+    }
     player.UntilText(Unspent);
     EXPECT_FALSE(player.Sees("reward.window"));
     EXPECT_THAT(player.Events().Mentioning("request", "gifts.php"), testing::IsEmpty());
@@ -255,8 +263,14 @@ TEST_P(GiftOnAFullDisk, SpendsNoCodeOnAGiftThatCannotBeKept)
     EXPECT_EQ(std::get<int>(ReadStore(player).at("Coins")), 600);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachEnding, GiftOnAFullDisk, testing::Bool(),
-                         [](const auto& info) { return info.param ? "RoomMadeInTheRun" : "QuitWhileFull"; });
+INSTANTIATE_TEST_SUITE_P(EachEnding, GiftOnAFullDisk, testing::Combine(testing::Values(0), testing::Bool()),
+                         [](const auto& info) {
+                             return std::get<1>(info.param) ? "RoomMadeInTheRun" : "QuitWhileFull";
+                         });
+
+INSTANTIATE_TEST_SUITE_P(NearlyFull, GiftOnAFullDisk,
+                         testing::Combine(testing::Values(8, 32), testing::Values(true)),
+                         [](const auto& info) { return std::to_string(std::get<0>(info.param)) + "KBFree"; });
 
 /// Holds the player's store in one write transaction, as another program might, until the result is dropped.
 auto HoldTheStore(const Player& player, const char* begin = "BEGIN EXCLUSIVE")
