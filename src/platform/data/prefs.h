@@ -56,7 +56,7 @@ int StoredEdition();
 /// Makes the values in memory newer than `edition`, so that the next commit stores a later one than it.
 void Supersede(int edition);
 /// Whether `edition` came after `than`, counting on from 1 past the end: a later one lies less than half the count
-/// ahead. No edition (0) is later than none, and every edition is later than none.
+/// ahead. None (0) is later than nothing, and every edition is later than none.
 bool IsLater(int edition, int than);
 /// How many editions `edition` lies ahead of `than`, counting on from 1 past the end; 0 where either is none.
 qint64 EditionsAhead(int edition, int than);
