@@ -208,6 +208,13 @@ const DamagedRow DamagedRows[]{
     {"FriendGamesOfOtherTypes", "DailyPasswordFriends", R"("{\"Completed\":2}")", R"({"Completed":true})",
      R"({"Completed":2})"},
     {"BoardOfOtherTypes", "DailyPassword7", R"("{\"Level\":3}")", R"({"Level":3,"Rows":{}})", R"({"Level":3})"},
+    {"CalendarBoardOfOtherTypes", "DailyGameLevel", R"("{\"Level\":3}")", R"({"Level":3,"Rows":{}})",
+     R"({"Level":3})"},
+    {"GiftExtrasOfOtherTypes", "GiftExtrasOwed", R"("{\"Code\":\"GOLDSPIN\",\"Level\":0,\"Product\":13}")",
+     R"({"Code":"GOLDSPIN","Level":"0","Product":13})", R"({"Code":"GOLDSPIN","Level":0,"Product":13})"},
+    {"GiftExtrasOfNothing", "GiftExtrasOwed", R"("{\"Code\":\"LEVEL30\",\"Level\":30,\"Product\":0}")",
+     R"({"Code":"LEVEL30","Level":0,"Product":0})", R"({"Code":"LEVEL30","Level":30,"Product":0})"},
+    {"OwedSpinsBelowNought", "GoldSpinsOwed", "1", -1, 1},
 };
 
 class DamagedRowAtStart : public Profile, public testing::WithParamInterface<DamagedRow> {};
@@ -241,12 +248,16 @@ TEST_P(DamagedRowAtStart, NeitherPassesIntoTheProfileNorStaysWhereTheProfileIsSo
 INSTANTIATE_TEST_SUITE_P(Profile, DamagedRowAtStart, testing::ValuesIn(DamagedRows),
                          testing::PrintToStringParamName());
 
+constexpr int LastEdition = std::numeric_limits<int>::max();
+
 /// A profile file beside a store whose last commits may not have landed, and which copy the start takes.
 struct Editions {
     const char* Name;
-    /// The file's edition less the store's; none for a file of an older version.
+    /// The file's edition less the store's, counted on from 1 past the last; none for a file of an older version.
     std::optional<int> Ahead;
     bool IsProfileTaken;
+    /// The store's edition, where it is not the one that its first commit counts.
+    int StoredAt = 0;
 };
 
 void PrintTo(const Editions& row, std::ostream* out)
@@ -257,8 +268,12 @@ void PrintTo(const Editions& row, std::ostream* out)
 const Editions EditionRows[]{
     {"ProfileNewer", 1, true},
     {"Equal", 0, false},
-    {"StoreNewer", -1, false},
+    {"StoreNewer", -1, false, 5},
     {"ProfileOfNoEdition", std::nullopt, false},
+    {"ProfileNewerPastTheLast", 1, true, LastEdition},
+    {"ProfileNewerAtTheLast", 1, true, LastEdition - 1},
+    {"StoreNewerPastTheLast", -1, false, 1},
+    {"EqualAtTheLast", 0, false, LastEdition},
 };
 
 class EditionsAtStart : public Profile, public testing::WithParamInterface<Editions> {};
@@ -273,9 +288,19 @@ TEST_P(EditionsAtStart, TakeTheNewerCopyWhole)
     Prefs::Set("Rings", 4);
     Prefs::Set("Gone", 1);
     ASSERT_TRUE(Prefs::Commit());
+    if (row.StoredAt > 0) {
+        Prefs::Close();
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(qUtf8Printable(Folder.filePath("prefs.sqlite")), &other), SQLITE_OK);
+        const std::string set = "PRAGMA user_version = " + std::to_string(row.StoredAt);
+        EXPECT_EQ(sqlite3_exec(other, set.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        Prefs::Open(Folder.filePath("prefs.sqlite"));
+    }
     const int stored = Prefs::StoredEdition();
     ASSERT_GT(stored, 0);
-    const QString edition = row.Ahead ? QString(R"(,"ProfileEdition":%1)").arg(stored + *row.Ahead) : QString();
+    const int kept = static_cast<int>((stored - 1 + row.Ahead.value_or(0) + qint64(LastEdition)) % LastEdition + 1);
+    const QString edition = row.Ahead ? QString(R"(,"ProfileEdition":%1)").arg(kept) : QString();
     // The profile's damaged value gives way to the store's sound one even where the profile is taken.
     PutFile(id, R"({"Coins":70,"Rings":"abc","Kept":2)" + edition + "}");
 
@@ -290,12 +315,44 @@ TEST_P(EditionsAtStart, TakeTheNewerCopyWhole)
                                          : R"({"Coins":20,"Rings":4,"Kept":2,"Gone":1})");
     // The next commit is newer than either copy was, and the file follows the store.
     EXPECT_TRUE(Prefs::Commit());
-    EXPECT_GT(Prefs::StoredEdition(), stored + row.Ahead.value_or(0));
+    EXPECT_TRUE(Prefs::IsLater(Prefs::StoredEdition(), stored));
+    if (row.Ahead)
+        EXPECT_TRUE(Prefs::IsLater(Prefs::StoredEdition(), kept));
     EXPECT_EQ(Edition(), Prefs::StoredEdition());
 }
 
 INSTANTIATE_TEST_SUITE_P(Profile, EditionsAtStart, testing::ValuesIn(EditionRows),
                          testing::PrintToStringParamName());
+
+TEST_F(Profile, RewritesAFileThatTheStoresCountLeftFarBehind)
+{
+    // The count goes on from 1 past its end, so a file left half of it behind would pass for newer.
+    for (const int behind : {5, LastEdition / 4 + 5}) {
+        SCOPED_TRACE(behind);
+        Prefs::Set("ProfileReload", QString("Active"));
+        Prefs::Set("ProfileKeys", QString(R"(["Coins"])"));
+        Prefs::Set("Coins", 20);
+        ASSERT_TRUE(Prefs::Commit());
+        Prefs::Close();
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(qUtf8Printable(Folder.filePath("prefs.sqlite")), &other), SQLITE_OK);
+        const std::string set = "PRAGMA user_version = " + std::to_string(behind + 10);
+        EXPECT_EQ(sqlite3_exec(other, set.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        Prefs::Open(Folder.filePath("prefs.sqlite"));
+        PutFile(GameProfile::ClientID(), R"({"Coins":20,"ProfileEdition":10})");
+
+        GameProfile::MendStore();
+        Load();
+        Wait(3s);
+        EXPECT_EQ(Prefs::Get("Coins"), Prefs::Value(20));
+        EXPECT_EQ(File(), R"({"Coins":20})");
+        if (behind == 5)
+            EXPECT_EQ(Edition(), 10) << "nothing to catch up with";
+        else
+            EXPECT_TRUE(Prefs::IsLater(Edition(), behind + 10));
+    }
+}
 
 TEST_F(Profile, HasARuleForEveryKeyThatANewProfileTakesOver)
 {

@@ -216,22 +216,30 @@ void EnterGiftCode(Player& player, const QString& code)
     player.Tap("dialog.verify");
 }
 
-/// Whether room is made in the run, or only after the game was quit while the disk was full.
-class GiftOnAFullDisk : public SmallDisk, public testing::WithParamInterface<bool> {};
+/// What room is left on the disk, in KB, and whether more is made in the run or only after the game was quit.
+class GiftOnAFullDisk : public SmallDisk, public testing::WithParamInterface<std::tuple<int, bool>> {};
 
 TEST_P(GiftOnAFullDisk, SpendsNoCodeOnAGiftThatCannotBeKept)
 {
-    const bool isFreedInTheRun = GetParam();
+    const auto [free, isFreedInTheRun] = GetParam();
     const QString Unspent = "فضای دستگاه پر است و جایزه ذخیره نمی\u200Cشد؛ برای همین کد هدیه مصرف نشد. "
                             "کمی جا باز کنید و کد را دوباره وارد کنید.";
     Player& player = ThePlayer();
     player.Set("Coins", 100);
     StartAtMenu(player, 5);
-    std::optional makeRoom(FillTheDisk());
+    std::optional makeRoom(FillTheDiskBut(free * 1024));
     EnterGiftCode(player, "NOWRUZ");
-    // Saving has stopped, and then what became of the code.
-    player.UntilText(DiskFull);
-    player.Tap("dialog.verify");
+    // Saving stops when nothing at all is left, and then what became of the code is told. With a little room left,
+    // the probe's sync can land where the room for a grant does not.
+    if (free == 0) {
+        player.UntilText(DiskFull);
+        player.Tap("dialog.verify");
+    }
+    for (int window = 0; window < 3 && !player.SeesText(Unspent); ++window) {
+        player.Wait(1s);
+        if (player.SeesText(DiskFull))
+            player.Tap("dialog.verify");
+    }
     player.UntilText(Unspent);
     EXPECT_FALSE(player.Sees("reward.window"));
     EXPECT_THAT(player.Events().Mentioning("request", "gifts.php"), testing::IsEmpty());
@@ -255,8 +263,14 @@ TEST_P(GiftOnAFullDisk, SpendsNoCodeOnAGiftThatCannotBeKept)
     EXPECT_EQ(std::get<int>(ReadStore(player).at("Coins")), 600);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachEnding, GiftOnAFullDisk, testing::Bool(),
-                         [](const auto& info) { return info.param ? "RoomMadeInTheRun" : "QuitWhileFull"; });
+INSTANTIATE_TEST_SUITE_P(EachEnding, GiftOnAFullDisk, testing::Combine(testing::Values(0), testing::Bool()),
+                         [](const auto& info) {
+                             return std::get<1>(info.param) ? "RoomMadeInTheRun" : "QuitWhileFull";
+                         });
+
+INSTANTIATE_TEST_SUITE_P(NearlyFull, GiftOnAFullDisk,
+                         testing::Combine(testing::Values(8, 32), testing::Values(true)),
+                         [](const auto& info) { return std::to_string(std::get<0>(info.param)) + "KBFree"; });
 
 /// Holds the player's store in one write transaction, as another program might, until the result is dropped.
 auto HoldTheStore(const Player& player, const char* begin = "BEGIN EXCLUSIVE")
@@ -423,16 +437,36 @@ void CloseWindowsUntil(Player& player, const QString& text)
     EXPECT_TRUE(player.SeesText(text)) << text.toStdString();
 }
 
-class StoreThatMissesTheLastWrites : public SmallDisk,
-                                     public testing::WithParamInterface<std::tuple<Good, Ending>> {};
+constexpr int LastEdition = std::numeric_limits<int>::max();
+
+/// Stores the edition in the player's store as its last commit would have, while the game is closed.
+void SetTheEdition(const Player& player, int edition)
+{
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(qUtf8Printable(player.DataFolder() + "/prefs.sqlite"), &other), SQLITE_OK);
+    const std::string set = "PRAGMA user_version = " + std::to_string(edition);
+    EXPECT_EQ(sqlite3_exec(other, set.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+    sqlite3_close(other);
+}
+
+/// The good, how the game ends, and the store's edition at the launch where it is not the one counted from the
+/// first.
+using MissedWrites = std::tuple<Good, Ending, int>;
+
+class StoreThatMissesTheLastWrites : public SmallDisk, public testing::WithParamInterface<MissedWrites> {};
 
 TEST_P(StoreThatMissesTheLastWrites, HoldsEachGoodOnceAtTheNextStart)
 {
-    const auto [good, ending] = GetParam();
+    const auto [good, ending, edition] = GetParam();
     Player& player = ThePlayer();
     Wanderer wanderer(player);
     PutAtLevel(player, 6);
     player.Set("Coins", 1321);
+    if (edition > 0) {
+        player.Quit();
+        SetTheEdition(player, edition);
+        player.Restart();
+    }
 
     std::shared_ptr<void> fault;
     const auto hold = [&fault](auto guard) { fault = std::make_shared<decltype(guard)>(std::move(guard)); };
@@ -501,18 +535,29 @@ TEST_P(StoreThatMissesTheLastWrites, HoldsEachGoodOnceAtTheNextStart)
     }
 }
 
-std::string NameOf(const testing::TestParamInfo<std::tuple<Good, Ending>>& info)
+std::string NameOf(const testing::TestParamInfo<MissedWrites>& info)
 {
     constexpr std::array goods{"Purchase", "Gift", "Win"};
     constexpr std::array endings{"QuitWhileHeld", "KillWhileHeld", "ReadOnlyStart"};
-    const auto [good, ending] = info.param;
-    return std::string(goods.at(static_cast<size_t>(good))) + endings.at(static_cast<size_t>(ending));
+    const auto [good, ending, edition] = info.param;
+    const std::string from = edition == 0             ? ""
+                             : edition == LastEdition ? "AtTheLastEdition"
+                                                      : "BelowTheLastEdition";
+    return std::string(goods.at(static_cast<size_t>(good))) + endings.at(static_cast<size_t>(ending)) + from;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachGoodAndEnding, StoreThatMissesTheLastWrites,
                          testing::Combine(testing::Values(Good::Purchase, Good::Gift, Good::Win),
                                           testing::Values(Ending::QuitWhileHeld, Ending::KillWhileHeld,
-                                                          Ending::ReadOnlyStart)),
+                                                          Ending::ReadOnlyStart),
+                                          testing::Values(0)),
+                         NameOf);
+
+// The edition counts on from 1 past the most that the file holds, so the profile stays the newer copy.
+INSTANTIATE_TEST_SUITE_P(NearTheLastEdition, StoreThatMissesTheLastWrites,
+                         testing::Combine(testing::Values(Good::Purchase),
+                                          testing::Values(Ending::QuitWhileHeld, Ending::KillWhileHeld),
+                                          testing::Values(LastEdition - 1, LastEdition)),
                          NameOf);
 
 } // namespace

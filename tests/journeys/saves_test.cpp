@@ -1,5 +1,5 @@
 #include "core/security/security.h"
-#include "journeys/setups.h"
+#include "journeys/endurance/wanderer.h"
 #include "platform/data/files.h"
 
 #include <QDir>
@@ -332,5 +332,104 @@ TEST(Saves, AStoreKeptElsewhereThroughALinkIsTheGamesStoreWithAllItHolds)
         EXPECT_EQ(StoredValue(kept, "LevelData"), CampaignRecord(8));
     }
 }
+
+/// Something that the game owes once it has been paid for, and gives a moment later.
+struct OwedGood {
+    const char* Name;
+    /// From a settled menu, until the good is owed and not yet given.
+    std::function<void(Player&, Wanderer&)> Owe;
+};
+
+void PrintTo(const OwedGood& good, std::ostream* out)
+{
+    *out << good.Name;
+}
+
+const OwedGood OwedGoods[]{
+    // The store's purchase is spent at once, so only the game's copies know of the spin.
+    {"BoughtGoldenSpin",
+     [](Player& player, Wanderer& wanderer) {
+         EXPECT_TRUE(wanderer.Follow({"menu.wheel", "wheel.golden", "goldWheel.buy", "sheet.pay"}));
+         player.Wait(300ms);
+         EXPECT_EQ(player.Get("GoldSpinsOwed"), 1);
+         EXPECT_EQ(Platform::ReadFile(player.DataFolder() + "/simulated-store.json", 64 << 20), "[]");
+     }},
+    // The code is struck off, and its product waits for the network.
+    {"GoldenSpinOfAGiftCode",
+     [](Player& player, Wanderer& wanderer) {
+         player.World("fault", {{"path", "gifts.php"}, {"mode", "hang"}});
+         EXPECT_TRUE(
+             wanderer.Follow({"menu.gift", "dialog.input", "input dialog.input GOLDSPIN", "dialog.verify"}));
+         player.Wait(500ms);
+         player.World("online", false);
+         player.World("fault", nullptr);
+         player.Wait(300ms);
+         EXPECT_FALSE(player.Get("GiftExtrasOwed").is_null());
+     }},
+};
+
+enum class Loss { Deleted, OfTextValues };
+
+class OwedWhenTheStoreIsLost : public testing::TestWithParam<std::tuple<OwedGood, bool, Loss>> {};
+
+TEST_P(OwedWhenTheStoreIsLost, IsGivenOnceFromTheProfile)
+{
+    const auto& [good, isKilled, loss] = GetParam();
+    Player player;
+    Wanderer wanderer(player);
+    PutAtLevel(player, 12);
+    player.Launch();
+    wanderer.ReachMenu();
+    good.Owe(player, wanderer);
+    if (isKilled)
+        player.Kill();
+    else
+        player.Quit();
+    const QString store = player.DataFolder() + "/prefs.sqlite";
+    if (loss == Loss::Deleted)
+        Remove(store);
+    else
+        Reshape(store, "ALTER TABLE prefs RENAME TO old; CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT) "
+                       "WITHOUT ROWID; INSERT INTO prefs SELECT key, value FROM old; DROP TABLE old");
+
+    // The golden spins made, by the wheel's record.
+    const auto spins = [&player] {
+        const Json stored = player.Get("Spinner");
+        const Json record = stored.is_string() ? ParseJson(stored.get<QString>()).value_or(Json()) : Json();
+        return record.is_object() ? record.value("Golds", 0) : 0;
+    };
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        player.Restart();
+        player.Launch();
+        wanderer.ReachMenu();
+        for (int second = 0; second < 20 && (spins() == 0 || player.Sees("goldWheel")); ++second) {
+            player.Wait(1s);
+            wanderer.ReachMenu();
+        }
+        EXPECT_EQ(spins(), 1);
+        EXPECT_EQ(player.Get("GoldSpinsOwed"), 0);
+        EXPECT_TRUE(player.Get("GiftExtrasOwed").is_null());
+        // Nothing is left for a restore to give.
+        EXPECT_TRUE(wanderer.Follow(RestorePurchases));
+        wanderer.ReachMenu();
+        player.Wait(3s);
+        EXPECT_EQ(spins(), 1);
+        player.Quit();
+    }
+    EXPECT_EQ(QFileInfo::exists(store + ".damaged"), loss == Loss::OfTextValues);
+}
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<OwedGood, bool, Loss>>& info)
+{
+    const auto& [good, isKilled, loss] = info.param;
+    return std::string(good.Name) + (isKilled ? "Killed" : "Quit") +
+           (loss == Loss::Deleted ? "StoreDeleted" : "StoreOfTextValues");
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, OwedWhenTheStoreIsLost,
+                         testing::Combine(testing::ValuesIn(OwedGoods), testing::Bool(),
+                                          testing::Values(Loss::Deleted, Loss::OfTextValues)),
+                         NameOf);
 
 } // namespace

@@ -554,4 +554,52 @@ TEST_F(Store, CountsAnEditionForEachCommitThatLandsAndKeepsItWithTheRows)
     EXPECT_EQ(Prefs::GetInt("b"), 1);
 }
 
+TEST_F(Store, CountsOnFromOnePastTheMostThatTheFileHolds)
+{
+    constexpr int Most = std::numeric_limits<int>::max();
+    StoreOfShape(
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID; PRAGMA user_version = 2147483646");
+    Prefs::Open(File);
+    for (const int next : {Most, 1, 2}) {
+        Prefs::Set("frame", next);
+        EXPECT_EQ(Prefs::Edition(), next);
+        EXPECT_TRUE(Prefs::Commit());
+        EXPECT_EQ(Prefs::StoredEdition(), next);
+    }
+    Prefs::Close();
+    Prefs::Open(File);
+    EXPECT_EQ(Prefs::StoredEdition(), 2);
+
+    // Already later than a copy at the end, and made later than one.
+    Prefs::Supersede(Most);
+    EXPECT_EQ(Prefs::Edition(), 2);
+    Prefs::Supersede(2);
+    EXPECT_EQ(Prefs::Edition(), 3);
+    Prefs::Close();
+
+    // Held at the end, the values in memory go on from 1, and are still the later ones.
+    StoreOfShape("PRAGMA user_version = 2147483647");
+    Prefs::Open(File);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(qUtf8Printable(File), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Prefs::Set("frame", 3);
+    EXPECT_FALSE(Prefs::Commit());
+    EXPECT_EQ(Prefs::Edition(), 1);
+    EXPECT_TRUE(Prefs::IsLater(Prefs::Edition(), Prefs::StoredEdition()));
+    Prefs::Close();
+    sqlite3_close(other);
+    Prefs::Open(File);
+    EXPECT_EQ(Prefs::StoredEdition(), Most);
+
+    // Later is less than half the count ahead, round the end; none is later than nothing, and anything than none.
+    const std::tuple<int, int, bool> weighed[]{
+        {2, 1, true},  {1, 2, false},       {1, Most, true},          {Most, 1, false},
+        {5, 5, false}, {Most / 2, 1, true}, {Most / 2 + 2, 1, false}, {3, 0, true},
+        {0, 3, false}, {0, 0, false},
+    };
+    for (const auto& [edition, than, isLater] : weighed)
+        EXPECT_EQ(Prefs::IsLater(edition, than), isLater) << edition << " after " << than;
+}
+
 } // namespace

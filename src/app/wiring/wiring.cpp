@@ -27,6 +27,7 @@
 #include "play/victory/live_victory_port.h"
 #include "shop/ads/live_ads_port.h"
 #include "shop/catalogue/sku_loader.h"
+#include "shop/gift_code/gift_script.h"
 #include "shop/offers/live_offers_port.h"
 #include "shop/payment/granted_purchases.h"
 #include "shop/payment/purchase_history.h"
@@ -50,6 +51,7 @@ void GuardRecords()
     Game::MyGame::GameWinner::Guard();
     Game::Payment::PiggyBank::Guard();
     Game::Payment::PurchaseHistory::Guard();
+    GiftScript::Guard();
     NewGame::DailyGame::Password::DailyPasswordManager::Guard();
     NewGame::DailyGame::Password::FriendsManager::Guard();
 }

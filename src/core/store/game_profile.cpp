@@ -172,6 +172,12 @@ void WriteMainCheckPoint()
     WriteToFile();
 }
 
+Task<> Persist()
+{
+    if (GameStore::ProfileStore)
+        co_await ProfileKeeper::Instance().Persist();
+}
+
 Task<std::optional<QString>> GetJson()
 {
     if (!GameStore::ProfileStore)

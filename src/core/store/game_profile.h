@@ -62,6 +62,8 @@ void Clear();
 void WriteToFile();
 /// Applies the pending writes without their delay and writes the file.
 void WriteMainCheckPoint();
+/// As `WriteMainCheckPoint`, and ends once the file holds every write so far, or could not be written.
+Task<> Persist();
 
 /// The profile as the file would hold it, pending writes included. Nothing when no profile is kept.
 Task<std::optional<QString>> GetJson();

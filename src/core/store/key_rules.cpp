@@ -38,6 +38,8 @@ const Entry Table[]{
     {"Coins", Kind::Count},
     {"Rings", Kind::Count},
     {"KeyBar", Kind::Count},
+    // Golden spins paid for and not yet made.
+    {"GoldSpinsOwed", Kind::Count},
 
     {R"(H_\w+)", Kind::Count},
     {R"(\w+_Count)", Kind::Count},
@@ -104,6 +106,8 @@ const Entry Table[]{
     {"PiggyBank", Kind::Json},
     {"VerifyProducts", Kind::Json},
     {"DailyPasswordFriends", Kind::Json},
+    // What a gift code gave beside its currencies, until it has been given.
+    {"GiftExtrasOwed", Kind::Json, true},
     {"Spinner", Kind::Json, true},
     {"GameLevel", Kind::Json, true},
     {"DailyGameLevel", Kind::Json, true},

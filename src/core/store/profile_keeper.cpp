@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 
+#include <limits>
 #include <ranges>
 
 namespace Game::Store {
@@ -147,6 +148,11 @@ Task<> ProfileKeeper::Load(std::vector<ProfileKeystore::KeyType> defaultKeys)
         Prefs::Supersede(stored->Edition());
     } else {
         CatchUp();
+        // Editions go on from 1 past their end, so a file left a quarter of the count behind is written anew before
+        // it could come round to look newer than the store.
+        if (stored &&
+            Prefs::EditionsAhead(Prefs::Edition(), stored->Edition()) > std::numeric_limits<int>::max() / 4)
+            isFileWriteWanted_ = true;
     }
     Prefs::Set(ReloadKey, QString("Active"));
     if (isFileWriteWanted_)
@@ -160,7 +166,7 @@ std::optional<ProfileMap> ProfileKeeper::ReadFileNow()
 
 bool ProfileKeeper::TakeIfNewer(const ProfileMap& file)
 {
-    if (file.Edition() <= Prefs::StoredEdition())
+    if (!Prefs::IsLater(file.Edition(), Prefs::StoredEdition()))
         return false;
     Log::Error(QString("The profile, of edition %1, is newer than the store, of edition %2, and takes its place")
                    .arg(file.Edition())
@@ -314,6 +320,15 @@ void ProfileKeeper::Flush()
     RequestFileWrite();
 }
 
+Task<> ProfileKeeper::Persist()
+{
+    if (phase_ != Phase::Loaded)
+        co_return;
+    Flush();
+    const quint64 wanted = revision_;
+    co_await WaitUntil([this, wanted] { return triedRevision_ >= wanted || isClosed_; });
+}
+
 void ProfileKeeper::RequestFileWrite()
 {
     isFileWriteWanted_ = true;
@@ -336,6 +351,7 @@ Task<> ProfileKeeper::WriteFile(bool announce)
         const auto written = co_await RunWorker([file = ProfileFile(), map] { return file.Write(map); });
         if (written.IsSaved)
             savedRevision_ = revision;
+        triedRevision_ = std::max(triedRevision_, revision);
         if (std::exchange(announce, true) && written.Text && GameProfile::WriteCallback)
             Log::Guarded([&written] { GameProfile::WriteCallback(*written.Text, true); });
     } while (isFileWriteWanted_ && CanWriteFile());
@@ -363,6 +379,7 @@ void ProfileKeeper::Close()
     pending_.clear();
     if (file.Write(map_).IsSaved)
         savedRevision_ = revision_;
+    triedRevision_ = revision_;
 }
 
 } // namespace Game::Store

@@ -35,6 +35,9 @@ public:
     void RequestFileWrite();
     /// Cuts the delays of the pending changes short.
     void Flush();
+    /// Flushes, and ends once a write of the file with every change so far has been made or has failed. Ends at
+    /// once before the file is loaded, which no write waits for.
+    Task<> Persist();
 
 private:
     enum class Phase { Unloaded, Loading, Loaded };
@@ -68,6 +71,8 @@ private:
     /// Counts the changes to the map.
     quint64 revision_ = 0;
     quint64 savedRevision_ = 0;
+    /// Of the last write that ended, whether or not it was saved.
+    quint64 triedRevision_ = 0;
     Task<> fileWrite_;
     bool isFileWriteWanted_ = false;
     bool isDeploying_ = false;

@@ -3,6 +3,7 @@
 #include "core/cloud/game_cloud.h"
 #include "core/ports/payments_port.h"
 #include "core/server/server_events.h"
+#include "core/store/store_gateway.h"
 #include "core/time/game_time.h"
 #include "core/utility/text_tools.h"
 #include "meta/menu/menu_manager.h"
@@ -28,12 +29,18 @@ namespace {
 constexpr int GoldSpinProduct = 13;
 constexpr int NeverAVideo = 999999;
 constexpr int CloudUploadDelay = 2;
-/// Kept on the device only: in the profile, a restore could bring back a spin that has been made.
+/// Mirrored in the profile, as the coins are: the purchase is spent once the spin is owed, so a start that goes on
+/// from the profile must owe it too.
 constexpr auto OwedSpinsKey = "GoldSpinsOwed";
 
 int OwedSpins()
 {
     return std::max(Prefs::GetInt(OwedSpinsKey), 0);
+}
+
+void SetOwedSpins(int count)
+{
+    Game::Store::GameStore::WriteValue(OwedSpinsKey, std::max(count, 0));
 }
 
 bool IsPremium()
@@ -172,7 +179,7 @@ void SpinnerManager::PaymentGolden()
 
 void SpinnerManager::OweGoldSpin()
 {
-    Prefs::Set(OwedSpinsKey, OwedSpins() + 1);
+    SetOwedSpins(OwedSpins() + 1);
 }
 
 void SpinnerManager::GoldSpin()
@@ -220,7 +227,7 @@ void SpinnerManager::RewardCallback(SpinnerType mode, const CurrencyGame& prize)
     Log::Info(QString("RewardCallback = %1 , %2 , Mode = %3")
                   .arg(NameOf(prize.Type), QString::number(prize.Number), isBought ? "Gold" : "Normal"));
     if (isBought)
-        Prefs::Set(OwedSpinsKey, std::max(OwedSpins() - 1, 0));
+        SetOwedSpins(OwedSpins() - 1);
     else if (!SpinnerActive)
         return;
 

@@ -47,12 +47,20 @@ bool IsChangeDue()
     return !changedKeys.empty() || edition != storedEdition;
 }
 
+/// Editions run from 1 to the most that SQLite's `user_version` holds, and on from 1 again.
+constexpr qint64 EditionCount = std::numeric_limits<int>::max();
+
+int NextEdition(int after)
+{
+    return after <= 0 || after >= EditionCount ? 1 : after + 1;
+}
+
 /// A change after the last commit that landed begins the next edition; while a commit is refused, the changes stay
 /// due and of the same edition.
 void BeginChange()
 {
-    if (edition == storedEdition && edition < std::numeric_limits<int>::max())
-        ++edition;
+    if (edition == storedEdition)
+        edition = NextEdition(edition);
 }
 
 Refusal CauseOf(const std::runtime_error& failure)
@@ -230,7 +238,23 @@ int StoredEdition()
 
 void Supersede(int older)
 {
-    edition = std::max(edition, older < std::numeric_limits<int>::max() ? older + 1 : older);
+    if (!IsLater(edition, older))
+        edition = NextEdition(older);
+}
+
+qint64 EditionsAhead(int later, int than)
+{
+    if (later <= 0 || than <= 0)
+        return 0;
+    return (later - static_cast<qint64>(than) + EditionCount) % EditionCount;
+}
+
+bool IsLater(int later, int than)
+{
+    if (later <= 0 || than <= 0)
+        return later > 0;
+    const qint64 ahead = EditionsAhead(later, than);
+    return ahead > 0 && ahead <= EditionCount / 2;
 }
 
 void Set(const QString& key, Value value)

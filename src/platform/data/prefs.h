@@ -48,12 +48,18 @@ QString GetString(const QString& key, const QString& fallback = {});
 
 /// Counts the commits, so that a copy of the store can tell which of the two is newer. The values in memory are of
 /// this edition, which climbs by one at the first change after the last commit that landed (or after `Open`); every
-/// commit stores it with its rows. 0 for a store of a version without editions.
+/// commit stores it with its rows. Past the most that the file's header holds it goes on from 1, so editions are
+/// weighed with `IsLater`. 0 for a store of a version without editions.
 int Edition();
 /// The edition that the file holds: the one found at `Open`, or that of the last commit that landed.
 int StoredEdition();
 /// Makes the values in memory newer than `edition`, so that the next commit stores a later one than it.
 void Supersede(int edition);
+/// Whether `edition` came after `than`, counting on from 1 past the end: a later one lies less than half the count
+/// ahead. None (0) is later than nothing, and every edition is later than none.
+bool IsLater(int edition, int than);
+/// How many editions `edition` lies ahead of `than`, counting on from 1 past the end; 0 where either is none.
+qint64 EditionsAhead(int edition, int than);
 
 void Set(const QString& key, Value value);
 void DeleteKey(const QString& key);

@@ -3,6 +3,8 @@
 #include "core/hub/market_type.h"
 #include "core/ports/menu_port.h"
 #include "core/server/server_events.h"
+#include "core/store/game_profile.h"
+#include "core/store/store_gateway.h"
 #include "core/time/game_time.h"
 #include "core/utility/device_info.h"
 #include "core/utility/random_text.h"
@@ -28,7 +30,7 @@ using Platform::Refusal;
 namespace {
 
 /// What a gift holds beside its currencies; each is 0 when there is none. The service has struck the code off, so
-/// they are stored until they have been given: on the device only, where no restore can bring them back.
+/// they are stored until they have been given, and mirrored in the profile as the currencies are.
 struct OwedExtras {
     static constexpr auto Key = "GiftExtrasOwed";
 
@@ -38,12 +40,21 @@ struct OwedExtras {
 
     static OwedExtras Load() { return FromJson<OwedExtras>(Prefs::GetString(Key, "{}")).value_or(OwedExtras()); }
 
+    /// As the game writes it: something is owed, and nothing below 0.
+    static std::optional<OwedExtras> ReadAsWritten(const QString& text)
+    {
+        std::optional<OwedExtras> owed = FromJsonAsWritten<OwedExtras>(text);
+        if (owed && (owed->Level < 0 || owed->Product < 0 || owed->Level + owed->Product == 0))
+            return std::nullopt;
+        return owed;
+    }
+
     void Save() const
     {
         if (Level > 0 || Product > 0)
-            Prefs::Set(Key, ToJson(*this));
+            Game::Store::GameStore::WriteValue(Key, ToJson(*this));
         else
-            Prefs::DeleteKey(Key);
+            Game::Store::GameStore::DeleteKey(Key);
     }
 
     JSON_RECORD(OwedExtras, Code, Level, Product)
@@ -129,6 +140,11 @@ void ReportFailure(const QString& code, const QString& reason)
 
 } // namespace
 
+void GiftScript::Guard()
+{
+    Game::Store::GameProfile::GuardRecord(OwedExtras::Key, &OwedExtras::ReadAsWritten);
+}
+
 Task<> GiftScript::OnGift()
 {
     const Task<InputBox> question = MessageManager::Ask({
@@ -186,10 +202,14 @@ Task<bool> GiftScript::Grant(Outcome gift)
     SendEvent(hasCoins ? "GIFT_REWARD" : "GIFT_REWARD_NO_COINS", gift.Code);
     // The jump reloads the scene and the product takes the window, so both wait until it has closed.
     OwedExtras{.Code = gift.Code, .Level = level, .Product = product}.Save();
-    if (hasCoins) {
-        co_await Game::MyGame::CurrencyCenter::RewardBox(currencies, "تبریک!\nجایزه را گرفتی", "دریافت",
-                                                         CurrencyItems::BackgroundVIP);
-    }
+    const Task<bool> window = hasCoins
+                                  ? Game::MyGame::CurrencyCenter::RewardBox(currencies, "تبریک!\nجایزه را گرفتی",
+                                                                            "دریافت", CurrencyItems::BackgroundVIP)
+                                  : Task<bool>();
+    // The code is struck off already, so the profile takes the gift without its batching delay.
+    Game::Store::GameProfile::WriteMainCheckPoint();
+    if (hasCoins)
+        co_await window;
     GrantExtras();
     co_return hasCoins || level > 0 || product > 0;
 }

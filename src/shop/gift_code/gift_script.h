@@ -12,6 +12,9 @@ class GiftScript : public SceneComponent {
     QML_ELEMENT
 
 public:
+    /// Adds the check of the owed extras' record to the store's rules.
+    static void Guard();
+
     Q_INVOKABLE Task<> OnGift();
 
 private:

@@ -1,6 +1,7 @@
 #include "shop/payment/payments_manager.h"
 
 #include "core/events/game_events.h"
+#include "core/store/game_profile.h"
 #include "core/utility/device_info.h"
 #include "platform/data/prefs.h"
 #include "platform/device/log.h"
@@ -215,6 +216,9 @@ Task<> PaymentsManager::Grant(Confirmation confirmation)
         told.Cancel();
         toldQueued_.Cancel();
     }
+    // The profile too holds the goods before the store lets go of the purchase: a store lost after that goes on
+    // from the profile, and the purchase could no longer be restored.
+    co_await Store::GameProfile::Persist();
     if (ShowGoods)
         ShowGoods(*product);
     co_await NextFrame();
