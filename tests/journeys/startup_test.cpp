@@ -24,6 +24,16 @@ namespace {
 using Platform::ReadFile;
 using testing::HasSubstr;
 
+/// What the game says of a folder whose path leaves no room for its files.
+const std::string TooLong = "مسیر پوشهٔ ذخیرهٔ بازی بیش از حد طولانی است. "
+                            "پوشه\u200Cای با مسیر کوتاه\u200Cتر برای ذخیرهٔ بازی انتخاب کنید.";
+
+/// What the game says of something that stands in place of a file of the save, %1 being which file and %2 its
+/// name.
+const QString Obstructed = "در پوشهٔ ذخیرهٔ بازی، به\u200Cجای %1 (%2) چیز دیگری هست "
+                           "که بازی نمی\u200Cتواند جابه\u200Cجایش کند. "
+                           "آن را از این پوشه بیرون ببرید و بازی را دوباره باز کنید.";
+
 /// Pads the file with what its reader passes over, a line's end, up to `size` bytes: only its bound tells.
 void Pad(const QString& file, qint64 size)
 {
@@ -218,7 +228,7 @@ TEST(Startup, SaysThatADataFolderWhosePathIsTooLongCannotHoldTheGame)
         const QList<QByteArray> answers = game.readAllStandardOutput().trimmed().split('\n');
         const Json seen = ParseJson(QString::fromUtf8(answers.last())).value_or(Json());
         EXPECT_EQ(seen.value("scene", ""), "fault") << answers.join('\n').toStdString();
-        EXPECT_THAT(seen.dump(), HasSubstr("مسیر پوشهٔ ذخیرهٔ بازی بیش از حد طولانی است."));
+        EXPECT_THAT(seen.dump(), HasSubstr(TooLong));
     }
     if (!canMount)
         GTEST_SKIP() << "No mount namespace can be made here, so the folder without /proc was not tried";
@@ -300,9 +310,9 @@ TEST(Startup, AStoreOrItsLogThatIsAFolderWhichCannotBeMovedIsToldByItsName)
         QString Companion;
         QString Told;
     } cases[]{
-        {"", "به\u200Cجای پروندهٔ ذخیره (prefs.sqlite) چیز دیگری هست"},
-        {"-wal", "به\u200Cجای یکی از پرونده\u200Cهای ذخیره (prefs.sqlite-wal) چیز دیگری هست"},
-        {"-shm", "به\u200Cجای یکی از پرونده\u200Cهای ذخیره (prefs.sqlite-shm) چیز دیگری هست"},
+        {"", Obstructed.arg("پروندهٔ ذخیره", "prefs.sqlite")},
+        {"-wal", Obstructed.arg("یکی از پرونده\u200Cهای ذخیره", "prefs.sqlite-wal")},
+        {"-shm", Obstructed.arg("یکی از پرونده\u200Cهای ذخیره", "prefs.sqlite-shm")},
     };
     for (const auto& [companion, expected] : cases) {
         SCOPED_TRACE(companion.toStdString());
@@ -318,7 +328,7 @@ TEST(Startup, AStoreOrItsLogThatIsAFolderWhichCannotBeMovedIsToldByItsName)
         player.Launch();
         player.Until("fault.text");
         const QString told = player.TextOf("fault.text");
-        EXPECT_TRUE(told.contains(expected)) << told.toStdString();
+        EXPECT_EQ(told, expected);
         EXPECT_TRUE(QFileInfo(blocked).isDir());
         EXPECT_EQ(player.Try("tap fault.ok 2000")["quit"], true);
     }
@@ -340,7 +350,7 @@ TEST(Startup, AStoreThatAnotherProgramHoldsIsToldAsTheCause)
     player.Launch();
     player.Until("fault.text");
     EXPECT_THAT(player.TextOf("fault.text").toStdString(),
-                HasSubstr("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه\u00A0داشته است"));
+                HasSubstr("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز\u00A0نگه\u00A0داشته است"));
     EXPECT_EQ(player.Try("tap fault.ok 2000")["quit"], true);
 }
 
