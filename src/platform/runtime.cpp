@@ -17,8 +17,12 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <csignal>
 #include <cstring>
+#include <limits>
 
 namespace Platform {
 namespace {
@@ -36,6 +40,43 @@ int WriteError(const QString& folder)
     ::close(file);
     ::unlink(path.constData());
     return error;
+}
+
+/// Every name that the game gives a file of its own in the data folder. The caches of pictures lie in folders below
+/// it, under names that a server gives, and one that cannot be written is only fetched again.
+constexpr std::array OwnNames{
+    "lock",
+    ".probe",
+    "prefs.sqlite",
+    "prefs.sqlite-wal",
+    "prefs.sqlite-shm",
+    "prefs.sqlite-journal",
+    "database.bytes",
+    "client-id",
+    "simulated-store.json",
+    "simulated-notifications.json",
+    "GameLogo-2147483648.png", // a shared picture, by a count of them
+};
+
+/// Whether the system could not name some file of the game's in the folder, which would leave that file unwritten
+/// or unread: a path takes PATH_MAX bytes with its ending NUL, and each of its names NAME_MAX. The longest are the
+/// unfinished writes, and the files set aside.
+bool IsTooLongForTheSystem(const QString& folder)
+{
+    // The lock is named under the folder as it was given, the other files under its absolute path, which is
+    // without any "..".
+    QByteArray path = QFile::encodeName(QDir(folder).absolutePath());
+    if (const QByteArray given = QFile::encodeName(folder); given.size() > path.size())
+        path = given;
+    qsizetype longest = 0;
+    for (const QByteArray name : OwnNames) {
+        const QByteArray setAside =
+            name + ".damaged" + QByteArray::number(std::numeric_limits<int>::max()) + "-wal";
+        longest = std::max({longest, LongestUnfinishedWrite(name).size(), setAside.size()});
+    }
+    const QList<QByteArray> parts = path.split('/');
+    return path.size() + 1 + longest + 1 > PATH_MAX || longest > NAME_MAX ||
+           std::ranges::any_of(parts, [](const QByteArray& part) { return part.size() > NAME_MAX; });
 }
 
 /// SQLite takes no name longer than its limit, less room for its log's ending, and the store reaches a file of a
@@ -142,6 +183,10 @@ Runtime::Runtime(const Options& options) : folderLock_(options.DataFolder + "/lo
     Resources::Mount(ContentFolder() + "/game");
 
     try {
+        if (IsTooLongForTheSystem(options.DataFolder))
+            throw FolderFault(Cause::TooLong, QString("The data folder %1 has a path too long for the game's files")
+                                                  .arg(options.DataFolder)
+                                                  .toStdString());
         Claim(options.DataFolder, folderLock_);
         // No other game can be writing them now.
         RemoveUnfinishedWrites(options.DataFolder);

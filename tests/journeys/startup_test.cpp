@@ -18,6 +18,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <span>
 
 namespace {
 
@@ -197,6 +199,15 @@ TEST(Startup, TellsInAWindowWhyTheDataFolderCannotBeUsed)
         GTEST_SKIP() << "No mount namespace can be made here, so the read-only and the full folder were not tried";
 }
 
+/// A path of this many characters below the folder, whose every name the system takes.
+QString Deep(const QString& folder, int length)
+{
+    QString path = folder;
+    while (path.size() < length)
+        path += '/' + QString(std::min<qsizetype>(200, length - path.size() - 1), 'd');
+    return path;
+}
+
 TEST(Startup, SaysThatADataFolderWhosePathIsTooLongCannotHoldTheGame)
 {
     const QTemporaryDir folder;
@@ -204,12 +215,7 @@ TEST(Startup, SaysThatADataFolderWhosePathIsTooLongCannotHoldTheGame)
     const QString server = folder.filePath("server");
     // Longer than any path the system takes; and longer than the store takes, which it reaches by a short name
     // under /proc only where /proc is mounted.
-    const auto deep = [&folder](int length) {
-        QString path = folder.path();
-        while (path.size() < length)
-            path += '/' + QString(std::min<qsizetype>(200, length - path.size() - 1), 'd');
-        return path;
-    };
+    const auto deep = [&folder](int length) { return Deep(folder.path(), length); };
     const QString script = "mount -t tmpfs tmpfs /proc && exec \"$0\" --data \"$1\" --server-data \"$2\"";
     const std::vector<std::tuple<QString, QStringList, bool>> cases{
         {drive, {"--data", deep(4100), "--server-data", server}, false},
@@ -232,6 +238,59 @@ TEST(Startup, SaysThatADataFolderWhosePathIsTooLongCannotHoldTheGame)
     }
     if (!canMount)
         GTEST_SKIP() << "No mount namespace can be made here, so the folder without /proc was not tried";
+}
+
+TEST(Startup, AFolderNearTheLongestPathEitherHoldsEveryFileOrIsToldAsTooLong)
+{
+    // The longest of the game's names is an unfinished write of its own, which a start may never make: a folder
+    // that leaves no room for any one of them is as good as too long, wherever the system draws its line.
+    const QTemporaryDir folder;
+    const QString drive = QCoreApplication::applicationDirPath() + "/velmorinta-drive";
+    struct Start {
+        QString Data;
+        QString WorkingFolder;
+        std::unique_ptr<QProcess> Game = std::make_unique<QProcess>();
+    };
+    std::vector<Start> starts;
+    for (int length = 4030; length <= 4100; ++length)
+        starts.push_back({Deep(folder.filePath(QString::number(length)), length)});
+    // Named from a folder of its own: the game names its files under the absolute path.
+    const QString working = Deep(folder.filePath("relative"), 4050);
+    ASSERT_TRUE(QDir().mkpath(working));
+    starts.push_back({working + "/data", working});
+    std::map<QString, int> shown;
+    constexpr size_t AtOnce = 8;
+    for (size_t first = 0; first < starts.size(); first += AtOnce) {
+        const auto batch = std::span(starts).subspan(first, std::min(AtOnce, starts.size() - first));
+        for (size_t index = first; Start & start : batch) {
+            if (!start.WorkingFolder.isEmpty())
+                start.Game->setWorkingDirectory(start.WorkingFolder);
+            const QString data = start.WorkingFolder.isEmpty() ? start.Data : QString("data");
+            const QString server = folder.filePath("server" + QString::number(index++));
+            start.Game->start(drive, {"--data", data, "--server-data", server});
+            start.Game->write("launch\nuntil fault.text 4000\nsee\n");
+            start.Game->closeWriteChannel();
+        }
+        for (Start& start : batch) {
+            const int length = static_cast<int>(start.Data.size());
+            SCOPED_TRACE(start.WorkingFolder.isEmpty() ? std::to_string(length) : "relative");
+            ASSERT_TRUE(start.Game->waitForFinished(120'000));
+            const QList<QByteArray> answers = start.Game->readAllStandardOutput().trimmed().split('\n');
+            const Json seen = ParseJson(QString::fromUtf8(answers.last())).value_or(Json());
+            const std::string scene = seen.value("scene", "");
+            ++shown[QString::fromStdString(scene)];
+            if (scene == "fault") {
+                EXPECT_THAT(seen.dump(), HasSubstr(TooLong));
+                continue;
+            }
+            EXPECT_EQ(scene, "menu") << answers.join('\n').toStdString();
+            for (const char* name : {"prefs.sqlite", "database.bytes", "client-id"})
+                EXPECT_TRUE(QFileInfo(start.Data + '/' + name).isFile()) << name;
+        }
+    }
+    // The line lies inside the band, so that both sides of it were tried.
+    EXPECT_GT(shown["menu"], 0);
+    EXPECT_GT(shown["fault"], 0);
 }
 
 TEST(Startup, AFileOfTheSaveThatTheGameMayNotOpenIsToldByItsName)

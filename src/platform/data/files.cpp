@@ -15,11 +15,20 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 
 namespace Platform {
 namespace {
 
 constexpr auto PartEnding = ".part";
+
+/// Counts the writes of this process, and so tells its unfinished writes apart.
+std::atomic<int> writes = 0;
+
+QByteArray UnfinishedWrite(const QByteArray& path, pid_t process, decltype(writes)::value_type count)
+{
+    return path + '.' + QByteArray::number(process) + '.' + QByteArray::number(count) + PartEnding;
+}
 
 bool WriteAll(int file, const QByteArray& bytes)
 {
@@ -117,9 +126,7 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, Refusal* why)
     if (!QDir().mkpath(folder))
         return refused(EIO);
     // Created as an ordinary file is, so that the user's umask and not a private mode decides who may read it.
-    static std::atomic<int> serial = 0;
-    const QByteArray temporary = QFile::encodeName(path) + '.' + QByteArray::number(getpid()) + '.' +
-                                 QByteArray::number(++serial) + PartEnding;
+    const QByteArray temporary = UnfinishedWrite(QFile::encodeName(path), getpid(), ++writes);
     unlink(temporary.constData()); // left by a killed game that had this process's id
     const int file = open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (file < 0)
@@ -156,6 +163,13 @@ bool SetAside(const QString& path, const QStringList& companions)
     for (const QString& companion : companions)
         QFile::rename(path + companion, refuge + companion);
     return true;
+}
+
+QByteArray LongestUnfinishedWrite(const QByteArray& name)
+{
+    // The count wraps past its largest to its lowest, whose text is the widest.
+    return UnfinishedWrite(name, std::numeric_limits<pid_t>::max(),
+                           std::numeric_limits<decltype(writes)::value_type>::lowest());
 }
 
 void RemoveUnfinishedWrites(const QString& folder)

@@ -25,6 +25,10 @@ bool IsOtherThanAFile(const QString& path);
 /// it was, unless the disk failed after the rename. On false, `why` learns what the disk refused.
 bool ReplaceFile(const QString& path, const QByteArray& bytes, Refusal* why = nullptr);
 
+/// The longest name that `ReplaceFile` may give its unfinished write of a file of this name, with the widest
+/// process id and count of writes: the room that the file takes in its folder.
+QByteArray LongestUnfinishedWrite(const QByteArray& name);
+
 /// Moves a file that cannot be used out of the way, and the files named after it with these endings along with it,
 /// to NAME.damaged (or .damaged2 and on), where it is kept for whoever can mend it. False when the file itself
 /// stayed.
