@@ -31,7 +31,7 @@ public:
 
         Cause Why;
         /// With `Obstructed`, the name of what stands in the way; with `Denied`, of the file that may not be
-        /// opened.
+        /// opened, or none where the game may not enter the folder itself.
         QString Obstacle;
     };
 

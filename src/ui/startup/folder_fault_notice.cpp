@@ -33,11 +33,12 @@ QString MessageOf(FolderFaultNotice::Cause cause, const QString& obstacle)
             .arg(file, name);
     }
     case Cause::Denied: {
-        // The folder may be written, yet a file of the save was left without the game's rights to it.
+        // The folder itself, or a file of the save, was left without the game's rights to it.
+        constexpr auto Again = "این اجازه را به بازی برگردانید و بازی را دوباره باز کنید.";
+        if (obstacle.isEmpty())
+            return QString("بازی اجازهٔ باز کردن پوشهٔ ذخیرهٔ بازی را ندارد. ") + Again;
         const QString file = obstacle == "prefs.sqlite" ? "پروندهٔ ذخیره" : "یکی از پرونده\u200Cهای ذخیره";
-        return QString("بازی اجازهٔ باز کردن %1 (%2) را ندارد. "
-                       "این اجازه را به بازی برگردانید و بازی را دوباره باز کنید.")
-            .arg(file, obstacle);
+        return QString("بازی اجازهٔ باز کردن %1 (%2) را ندارد. ").arg(file, obstacle) + Again;
     }
     case Cause::TooLong:
         // The folder is the one given to the game, which only a shorter one can mend.
