@@ -18,8 +18,12 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <climits>
 #include <csignal>
 #include <cstring>
+#include <limits>
 
 namespace Platform {
 namespace {
@@ -42,6 +46,22 @@ int WriteError(const QString& folder)
     return error;
 }
 
+/// Whether the system could not name some file of the game's in the folder, which would leave that file unwritten
+/// or unread: a path takes PATH_MAX bytes with its ending NUL, and each of its names NAME_MAX. The longest are the
+/// unfinished writes, and the files set aside.
+bool IsTooLongForTheSystem(const QString& folder)
+{
+    // The lock is named under the folder as it was given, the other files under its absolute path, which is
+    // without any "..".
+    QByteArray path = QFile::encodeName(QDir(folder).absolutePath());
+    if (const QByteArray given = QFile::encodeName(folder); given.size() > path.size())
+        path = given;
+    const qsizetype longest = QFile::encodeName(OwnFiles::LongestName()).size();
+    const QList<QByteArray> parts = path.split('/');
+    return path.size() + 1 + longest + 1 > PATH_MAX || longest > NAME_MAX ||
+           std::ranges::any_of(parts, [](const QByteArray& part) { return part.size() > NAME_MAX; });
+}
+
 /// SQLite takes no name longer than its limit, less room for its log's ending, and the store reaches a file of a
 /// longer one only by a short name under /proc, which a system may lack.
 bool IsTooLongForTheStore(const QString& folder)
@@ -50,17 +70,52 @@ bool IsTooLongForTheStore(const QString& folder)
     return store.size() + 8 > sqlite3_vfs_find(nullptr)->mxPathname && !QFileInfo("/proc/self/fd").isDir();
 }
 
-/// The first of the store's files that is there but that the system does not let the game open, which only giving
-/// the right back can mend. The store itself opens without the right to write, as a start that cannot save.
-QString DeniedFile(const QString& folder)
+/// A file of the save, and the rights that the game needs to it.
+struct SaveFile {
+    const char* Name;
+    int Rights;
+};
+
+/// Read before the store: the lock, whose holder a game that cannot read it would take for gone, and what the
+/// profile keeps, which a game that cannot read it would take for damaged and set aside or write anew.
+constexpr std::array FilesBesideTheStore{SaveFile{OwnFiles::Lock, R_OK}, SaveFile{OwnFiles::Profile, R_OK},
+                                         SaveFile{OwnFiles::ClientId, R_OK}};
+/// Looked at once SQLite has refused them, since an unwritable log that holds nothing is made anew. The store
+/// itself opens without the right to write, as a start that cannot save; its log and index are written by any
+/// reading.
+constexpr std::array StoreFiles{SaveFile{"prefs.sqlite", R_OK}, SaveFile{"prefs.sqlite-wal", R_OK | W_OK},
+                                SaveFile{"prefs.sqlite-shm", R_OK | W_OK}};
+
+/// The first of these files that is there but that the system does not let the game open, which only giving the
+/// right back can mend.
+template <size_t Count>
+QString DeniedFile(const QString& folder, const std::array<SaveFile, Count>& files)
 {
-    for (const char* name : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"}) {
+    for (const auto& [name, rights] : files) {
         const QByteArray path = QFile::encodeName(folder + '/' + name);
-        const int rights = std::strcmp(name, "prefs.sqlite") == 0 ? R_OK : R_OK | W_OK;
         if (::access(path.constData(), F_OK) == 0 && ::access(path.constData(), rights) != 0 && errno == EACCES)
             return name;
     }
     return {};
+}
+
+/// Whether the system lets the game into the folder, without which it could open none of its files. A folder that
+/// is not there yet is made later.
+bool MayEnter(const QString& folder)
+{
+    return ::access(QFile::encodeName(folder).constData(), X_OK) == 0 || errno != EACCES;
+}
+
+/// Nothing of the save is to be touched where something of it may not be read, since a game that cannot read a file
+/// takes it for missing or damaged.
+void CheckRights(const QString& folder)
+{
+    if (!MayEnter(folder))
+        throw Runtime::FolderFault(Cause::Denied,
+                                   QString("The data folder %1 may not be entered").arg(folder).toStdString());
+    if (const QString denied = DeniedFile(folder, FilesBesideTheStore); !denied.isEmpty())
+        throw Runtime::FolderFault(
+            Cause::Denied, QString("The data folder's %1 may not be read").arg(denied).toStdString(), denied);
 }
 
 Runtime::FolderFault FaultOf(const QString& folder, const std::string& detail)
@@ -113,9 +168,15 @@ void Claim(const QString& folder, QLockFile& lock)
         Log::Error("The data folder's lock is too large to be one, and is set aside");
         SetAside(lock.fileName());
     }
-    if (lock.tryLock() || (IsLeftOver(lock) && lock.removeStaleLockFile() && lock.tryLock()))
+    if (lock.tryLock())
         return;
-    if (lock.error() == QLockFile::LockFailedError)
+    // A lock that a gone game left in a folder that may not be written stays, and only says why nothing can be
+    // saved.
+    const bool isLeftOver = IsLeftOver(lock);
+    const bool isRemoved = isLeftOver && lock.removeStaleLockFile();
+    if (isRemoved && lock.tryLock())
+        return;
+    if (lock.error() == QLockFile::LockFailedError && (!isLeftOver || isRemoved))
         throw Runtime::FolderFault(
             Cause::InUse, QString("The data folder %1 is in use by another game").arg(folder).toStdString());
     throw FaultOf(folder, QString("The data folder %1 cannot be locked").arg(folder).toStdString());
@@ -139,7 +200,7 @@ void OpenStore(const QString& folder)
     } catch (const Prefs::Held& failure) {
         throw Runtime::FolderFault(Cause::Held, failure.what());
     } catch (const std::runtime_error& failure) {
-        if (const QString denied = DeniedFile(folder); !denied.isEmpty())
+        if (const QString denied = DeniedFile(folder, StoreFiles); !denied.isEmpty())
             throw Runtime::FolderFault(Cause::Denied, failure.what(), denied);
         throw FaultOf(folder, failure.what());
     }
@@ -156,6 +217,11 @@ Runtime::Runtime(const Options& options) : folderLock_(options.DataFolder + '/' 
     Resources::Mount(ContentFolder() + "/game");
 
     try {
+        if (IsTooLongForTheSystem(options.DataFolder))
+            throw FolderFault(Cause::TooLong, QString("The data folder %1 has a path too long for the game's files")
+                                                  .arg(options.DataFolder)
+                                                  .toStdString());
+        CheckRights(options.DataFolder);
         Claim(options.DataFolder, folderLock_);
         // No other game can be writing them now.
         GuardOwnFiles(options.DataFolder);

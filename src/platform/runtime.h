@@ -21,8 +21,8 @@ public:
     /// The data folder cannot hold the saved game: a fault of the player's device rather than of the game.
     struct FolderFault : std::runtime_error {
         /// `InUse`: another game has the folder. `Held`: another program holds the store. `Obstructed`: something
-        /// that the game cannot move stands where its store belongs. `TooLong`: the folder's path is longer than
-        /// the system, or the store, takes.
+        /// that the game cannot move stands where its store belongs. `TooLong`: the folder's path leaves no room
+        /// for some file of the game's under it, as the system or the store names files.
         enum class Cause { Full, ReadOnly, InUse, Held, Obstructed, TooLong, Denied, Other };
 
         FolderFault(Cause cause, const std::string& text, QString obstacle = {})
@@ -31,7 +31,7 @@ public:
 
         Cause Why;
         /// With `Obstructed`, the name of what stands in the way; with `Denied`, of the file that may not be
-        /// opened.
+        /// opened, or none where the game may not enter the folder itself.
         QString Obstacle;
     };
 

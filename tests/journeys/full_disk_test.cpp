@@ -14,8 +14,8 @@
 namespace {
 
 const QString Succeeded = "خرید با موفقیت انجام شد";
-const QString DiskFull = "فضای دستگاه پر است و پیشرفت بازی ذخیره نمی\u200Cشود. "
-                         "کمی جا باز کنید تا دوباره ذخیره شود.";
+const QString DiskFull = "فضای دستگاه پر است و پیشرفت بازی ذخیره\u00A0نمی\u200Cشود. "
+                         "کمی جا باز کنید تا دوباره ذخیره\u00A0شود.";
 const QString KeptTillItSaves = "خریدتان محفوظ است و به\u200Cمحض اینکه ذخیره ممکن شود";
 const QString KeptByTheStore = "خریدتان نزد فروشگاهی که از آن خریدید محفوظ است، "
                                "اما تا وقتی بازی نتواند ذخیره کند، به حسابتان نمی\u200Cرسد.";
@@ -304,7 +304,7 @@ TEST(HeldStore, APurchaseMadeWhileAnotherWaitsForTheStoreIsToldWhereItWaitsToo)
     std::optional hold(HoldTheStore(player));
     player.Tap("shop.buy.1");
     player.Tap("sheet.pay");
-    player.UntilText("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه\u00A0داشته است");
+    player.UntilText("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز\u00A0نگه\u00A0داشته است");
     player.Tap("dialog.verify");
     for (int purchase = 1; purchase <= 2; ++purchase) {
         SCOPED_TRACE(purchase);
@@ -342,12 +342,12 @@ struct Cause {
 const Cause Causes[] = {
     {"full", DiskFull, KeptTillItSaves, true},
     {"read-only",
-     "بازی اجازهٔ نوشتن در پروندهٔ ذخیره را ندارد و پیشرفت بازی ذخیره نمی\u200Cشود. "
+     "بازی اجازهٔ نوشتن در پروندهٔ ذخیره را ندارد و پیشرفت بازی ذخیره\u00A0نمی\u200Cشود. "
      "این اجازه را به بازی برگردانید و بازی را دوباره باز کنید.",
      KeptByTheStore, false},
     {"in use",
-     "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه\u00A0داشته است و پیشرفت بازی ذخیره نمی\u200Cشود. "
-     "آن برنامه را ببندید تا دوباره ذخیره شود.",
+     "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز\u00A0نگه\u00A0داشته است و پیشرفت بازی ذخیره\u00A0نمی\u200Cشود. "
+     "آن برنامه را ببندید تا دوباره ذخیره\u00A0شود.",
      KeptTillItSaves, true},
 };
 

@@ -202,8 +202,8 @@ TEST(ShopJourney, ThePlusOfTheCounterOpensTheCoinPacksEachTime)
 
 TEST(ShopJourney, APurchaseThatWaitsForTheDiskIsToldWhileItWaitsAndShownWhenItLands)
 {
-    const QString stopped = "فضای دستگاه پر است و پیشرفت بازی ذخیره نمی\u200Cشود. "
-                            "کمی جا باز کنید تا دوباره ذخیره شود.";
+    const QString stopped = "فضای دستگاه پر است و پیشرفت بازی ذخیره\u00A0نمی\u200Cشود. "
+                            "کمی جا باز کنید تا دوباره ذخیره\u00A0شود.";
     const QString kept = "خریدتان محفوظ است و به\u200Cمحض اینکه ذخیره ممکن شود "
                          "به حسابتان می\u200Cرسد.";
     const QString succeeded = "خرید با موفقیت انجام شد";
@@ -255,7 +255,7 @@ TEST(ShopJourney, APurchaseShowsItsGoodsOnlyOnceTheDiskHoldsThemForGood)
     player.UntilText(kept);
     player.Wait(2s);
     EXPECT_FALSE(player.Sees("reward.window"));
-    EXPECT_FALSE(player.SeesText("ذخیره نمی\u200Cشود"));
+    EXPECT_FALSE(player.SeesText("ذخیره\u00A0نمی\u200Cشود"));
     EXPECT_THAT(StoreCalls(player, "consume"), IsEmpty());
     player.Tap("dialog.verify");
     player.UntilGone("dialog.window");

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSysInfo>
@@ -21,11 +22,24 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <span>
 
 namespace {
 
 using Platform::ReadFile;
 using testing::HasSubstr;
+using testing::Not;
+
+/// What the game says of a folder whose path leaves no room for its files.
+const std::string TooLong = "مسیر پوشهٔ ذخیرهٔ بازی بیش از حد طولانی است. "
+                            "پوشه\u200Cای با مسیر کوتاه\u200Cتر برای ذخیرهٔ بازی انتخاب کنید.";
+
+/// What the game says of something that stands in place of a file of the save, %1 being which file and %2 its
+/// name.
+const QString Obstructed = "در پوشهٔ ذخیرهٔ بازی، به\u200Cجای %1 (%2) چیز دیگری هست "
+                           "که بازی نمی\u200Cتواند جابه\u200Cجایش کند. "
+                           "آن را از این پوشه بیرون ببرید و بازی را دوباره باز کنید.";
 
 /// Pads the file with what its reader passes over, a line's end, up to `size` bytes: only its bound tells.
 void Pad(const QString& file, qint64 size)
@@ -190,6 +204,54 @@ TEST(Startup, TellsInAWindowWhyTheDataFolderCannotBeUsed)
         GTEST_SKIP() << "No mount namespace can be made here, so the read-only and the full folder were not tried";
 }
 
+/// Rights bind everyone but root, so the cases about them are played as the user nobody; false where that cannot
+/// be.
+bool CanPlayAsNobody()
+{
+    return geteuid() == 0 &&
+           QProcess::execute("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", "true"}) == 0;
+}
+
+/// Gives the folder and all in it to nobody.
+void GiveToNobody(const QString& folder)
+{
+    constexpr uid_t Nobody = 65534;
+    QDirIterator all(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                     QDirIterator::Subdirectories);
+    ASSERT_EQ(chown(qPrintable(folder), Nobody, Nobody), 0) << qPrintable(folder);
+    while (all.hasNext())
+        ASSERT_EQ(lchown(qPrintable(all.next()), Nobody, Nobody), 0) << qPrintable(all.filePath());
+}
+
+/// The driver's last answer to the commands, played by nobody on the data folder, whose parent nobody may write.
+Json DriveAsNobody(const QString& data, const QString& commands)
+{
+    QProcess game;
+    game.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                           QCoreApplication::applicationDirPath() + "/velmorinta-drive", "--data", data,
+                           "--server-data", data + "-server"});
+    game.write(commands.toUtf8());
+    game.closeWriteChannel();
+    EXPECT_TRUE(game.waitForFinished(120'000));
+    const QList<QByteArray> answers = game.readAllStandardOutput().trimmed().split('\n');
+    return ParseJson(QString::fromUtf8(answers.last())).value_or(Json());
+}
+
+/// What the folder holds, by name.
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+/// A path of this many characters below the folder, whose every name the system takes.
+QString Deep(const QString& folder, int length)
+{
+    QString path = folder;
+    while (path.size() < length)
+        path += '/' + QString(std::min<qsizetype>(200, length - path.size() - 1), 'd');
+    return path;
+}
+
 TEST(Startup, SaysThatADataFolderWhosePathIsTooLongCannotHoldTheGame)
 {
     const QTemporaryDir folder;
@@ -197,12 +259,7 @@ TEST(Startup, SaysThatADataFolderWhosePathIsTooLongCannotHoldTheGame)
     const QString server = folder.filePath("server");
     // Longer than any path the system takes; and longer than the store takes, which it reaches by a short name
     // under /proc only where /proc is mounted.
-    const auto deep = [&folder](int length) {
-        QString path = folder.path();
-        while (path.size() < length)
-            path += '/' + QString(std::min<qsizetype>(200, length - path.size() - 1), 'd');
-        return path;
-    };
+    const auto deep = [&folder](int length) { return Deep(folder.path(), length); };
     const QString script = "mount -t tmpfs tmpfs /proc && exec \"$0\" --data \"$1\" --server-data \"$2\"";
     const std::vector<std::tuple<QString, QStringList, bool>> cases{
         {drive, {"--data", deep(4100), "--server-data", server}, false},
@@ -221,58 +278,211 @@ TEST(Startup, SaysThatADataFolderWhosePathIsTooLongCannotHoldTheGame)
         const QList<QByteArray> answers = game.readAllStandardOutput().trimmed().split('\n');
         const Json seen = ParseJson(QString::fromUtf8(answers.last())).value_or(Json());
         EXPECT_EQ(seen.value("scene", ""), "fault") << answers.join('\n').toStdString();
-        EXPECT_THAT(seen.dump(), HasSubstr("مسیر پوشهٔ ذخیرهٔ بازی بیش از حد طولانی است."));
+        EXPECT_THAT(seen.dump(), HasSubstr(TooLong));
     }
     if (!canMount)
         GTEST_SKIP() << "No mount namespace can be made here, so the folder without /proc was not tried";
 }
 
+TEST(Startup, AFolderNearTheLongestPathEitherHoldsEveryFileOrIsToldAsTooLong)
+{
+    // The longest of the game's names is an unfinished write of its own, which a start may never make: a folder
+    // that leaves no room for any one of them is as good as too long, wherever the system draws its line.
+    const QTemporaryDir folder;
+    const QString drive = QCoreApplication::applicationDirPath() + "/velmorinta-drive";
+    struct Start {
+        QString Data;
+        QString WorkingFolder;
+        std::unique_ptr<QProcess> Game = std::make_unique<QProcess>();
+    };
+    std::vector<Start> starts;
+    for (int length = 4030; length <= 4100; ++length)
+        starts.push_back({Deep(folder.filePath(QString::number(length)), length)});
+    // Named from a folder of its own: the game names its files under the absolute path.
+    const QString working = Deep(folder.filePath("relative"), 4050);
+    ASSERT_TRUE(QDir().mkpath(working));
+    starts.push_back({working + "/data", working});
+    std::map<QString, int> shown;
+    constexpr size_t AtOnce = 8;
+    for (size_t first = 0; first < starts.size(); first += AtOnce) {
+        const auto batch = std::span(starts).subspan(first, std::min(AtOnce, starts.size() - first));
+        for (size_t index = first; Start & start : batch) {
+            if (!start.WorkingFolder.isEmpty())
+                start.Game->setWorkingDirectory(start.WorkingFolder);
+            const QString data = start.WorkingFolder.isEmpty() ? start.Data : QString("data");
+            const QString server = folder.filePath("server" + QString::number(index++));
+            start.Game->start(drive, {"--data", data, "--server-data", server});
+            start.Game->write("launch\nuntil fault.text 4000\nsee\n");
+            start.Game->closeWriteChannel();
+        }
+        for (Start& start : batch) {
+            const int length = static_cast<int>(start.Data.size());
+            SCOPED_TRACE(start.WorkingFolder.isEmpty() ? std::to_string(length) : "relative");
+            ASSERT_TRUE(start.Game->waitForFinished(120'000));
+            const QList<QByteArray> answers = start.Game->readAllStandardOutput().trimmed().split('\n');
+            const Json seen = ParseJson(QString::fromUtf8(answers.last())).value_or(Json());
+            const std::string scene = seen.value("scene", "");
+            ++shown[QString::fromStdString(scene)];
+            if (scene == "fault") {
+                EXPECT_THAT(seen.dump(), HasSubstr(TooLong));
+                continue;
+            }
+            EXPECT_EQ(scene, "menu") << answers.join('\n').toStdString();
+            for (const char* name : {"prefs.sqlite", "database.bytes", "client-id"})
+                EXPECT_TRUE(QFileInfo(start.Data + '/' + name).isFile()) << name;
+        }
+    }
+    // The line lies inside the band, so that both sides of it were tried.
+    EXPECT_GT(shown["menu"], 0);
+    EXPECT_GT(shown["fault"], 0);
+}
+
 TEST(Startup, AFileOfTheSaveThatTheGameMayNotOpenIsToldByItsName)
 {
-    // Rights refuse nobody who is root, so the game runs as a player who is not.
-    constexpr uid_t Nobody = 65534;
-    const QString drive = QCoreApplication::applicationDirPath() + "/velmorinta-drive";
-    const QStringList asNobody{"--reuid=65534", "--regid=65534", "--clear-groups", drive};
-    if (geteuid() != 0 || QProcess::execute("setpriv", asNobody.first(3) + QStringList{"true"}) != 0)
+    if (!CanPlayAsNobody())
         GTEST_SKIP() << "The game cannot be run here as a player who is not root";
+    // The store opens without the right to write, as a start that cannot save; its log never does.
+    constexpr mode_t Writable = 0644;
+    constexpr mode_t ReadOnly = 0444;
     const struct {
         const char* Name;
         const char* Noun;
+        mode_t Store;
     } files[] = {
-        {"prefs.sqlite", "پروندهٔ ذخیره"},
-        {"prefs.sqlite-wal", "یکی از پرونده\u200Cهای ذخیره"},
+        {"prefs.sqlite", "پروندهٔ ذخیره", 0},
+        {"prefs.sqlite-wal", "یکی از پرونده\u200Cهای ذخیره", Writable},
+        {"prefs.sqlite-wal", "یکی از پرونده\u200Cهای ذخیره", ReadOnly},
     };
-    for (const auto& [name, noun] : files) {
-        SCOPED_TRACE(name);
+    for (const auto& [name, noun, store] : files) {
+        SCOPED_TRACE(QString("%1, the store of mode %2").arg(name).arg(store, 0, 8).toStdString());
         const QTemporaryDir folder;
         const QString data = folder.filePath("data");
         ASSERT_TRUE(QDir().mkpath(data));
-        {
-            sqlite3* store = nullptr;
-            ASSERT_EQ(sqlite3_open(qUtf8Printable(data + "/prefs.sqlite"), &store), SQLITE_OK);
-            sqlite3_exec(
-                store, "PRAGMA journal_mode = WAL; CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
-                nullptr, nullptr, nullptr);
-            sqlite3_exec(store, "PRAGMA wal_autocheckpoint = 0; INSERT INTO prefs VALUES ('Coins', 70)", nullptr,
-                         nullptr, nullptr);
-            // Left open: closing would empty the log into the store.
-            for (const QString& path : {folder.path(), data, data + "/prefs.sqlite", data + "/prefs.sqlite-wal",
-                                        data + "/prefs.sqlite-shm"})
-                ASSERT_EQ(chown(qPrintable(path), Nobody, Nobody), 0) << qPrintable(path);
-            ASSERT_EQ(chmod(qPrintable(data + '/' + name), 0), 0);
-            QProcess game;
-            game.start("setpriv",
-                       asNobody + QStringList{"--data", data, "--server-data", folder.filePath("server")});
-            game.write("launch\nuntil fault.text 15000\nsee\n");
-            game.closeWriteChannel();
-            ASSERT_TRUE(game.waitForFinished(120'000));
-            sqlite3_close(store);
-            const QList<QByteArray> answers = game.readAllStandardOutput().trimmed().split('\n');
-            const Json seen = ParseJson(QString::fromUtf8(answers.last())).value_or(Json());
-            EXPECT_EQ(seen.value("scene", ""), "fault") << answers.join('\n').toStdString();
-            EXPECT_THAT(seen.dump(),
-                        HasSubstr(QString("بازی اجازهٔ باز کردن %1 (%2) را ندارد.").arg(noun, name).toStdString()));
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(qUtf8Printable(data + "/prefs.sqlite"), &other), SQLITE_OK);
+        const auto closing = qScopeGuard([&other] { sqlite3_close(other); });
+        sqlite3_exec(other,
+                     "PRAGMA journal_mode = WAL; CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
+                     nullptr, nullptr, nullptr);
+        sqlite3_exec(other, "PRAGMA wal_autocheckpoint = 0; INSERT INTO prefs VALUES ('Coins', 70)", nullptr,
+                     nullptr, nullptr);
+        // Left open: closing would empty the log into the store.
+        GiveToNobody(folder.path());
+        ASSERT_EQ(chmod(qPrintable(data + "/prefs.sqlite"), store), 0);
+        ASSERT_EQ(chmod(qPrintable(data + '/' + name), 0), 0);
+        const QStringList before = Entries(data);
+
+        const Json seen = DriveAsNobody(data, "launch\nuntil fault.text 15000\nsee\n");
+        EXPECT_EQ(seen.value("scene", ""), "fault") << seen.dump();
+        EXPECT_THAT(seen.dump(),
+                    HasSubstr(QString("بازی اجازهٔ باز کردن %1 (%2) را ندارد.").arg(noun, name).toStdString()));
+        EXPECT_EQ(Entries(data), before);
+
+        // The other program lets go, and the right comes back.
+        sqlite3_close(std::exchange(other, nullptr));
+        if (QFileInfo::exists(data + '/' + name)) // closing may have emptied the log into the store
+            ASSERT_EQ(chmod(qPrintable(data + '/' + name), Writable), 0);
+        ASSERT_EQ(chmod(qPrintable(data + "/prefs.sqlite"), Writable), 0);
+        EXPECT_EQ(DriveAsNobody(data, "launch\nuntil menu.play 15000\nget Coins\n")["value"], 70);
+    }
+}
+
+/// A gone game's lock, as Qt writes it, and as old as a kill long ago left it.
+void LeaveLockOfAGoneGame(const QString& data)
+{
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    QFile file(data + "/lock");
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write(QByteArray::number(gone) + "\nvelmorinta-drive\n" + QSysInfo::machineHostName().toUtf8() + '\n' +
+               QSysInfo::machineUniqueId() + '\n');
+    file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFile::FileModificationTime);
+}
+
+TEST(Startup, AFileBesideTheStoreThatTheGameMayNotReadIsToldByItsNameAndKept)
+{
+    if (!CanPlayAsNobody())
+        GTEST_SKIP() << "The game cannot be run here as a player who is not root";
+    // Without the store, the id's copy is what opens the profile, and the profile is all there is of the progress.
+    const struct {
+        const char* Name;
+        bool IsStoreLost;
+    } files[] = {
+        {"database.bytes", false},
+        {"database.bytes", true},
+        {"client-id", true},
+        {"lock", false},
+    };
+    for (const auto& [name, isStoreLost] : files) {
+        SCOPED_TRACE(QString("%1%2").arg(name, isStoreLost ? ", without the store" : "").toStdString());
+        const QTemporaryDir folder;
+        const QString data = folder.filePath("data");
+        GiveToNobody(folder.path());
+        ASSERT_EQ(DriveAsNobody(data, "set Coins 70\nlaunch\nuntil menu.play 15000\nwait 3000\nsee\n")["scene"],
+                  "menu");
+        if (isStoreLost) {
+            for (const char* store : {"prefs.sqlite", "prefs.sqlite-wal", "prefs.sqlite-shm"})
+                QFile::remove(data + '/' + store);
         }
+        if (QString(name) == "lock")
+            LeaveLockOfAGoneGame(data);
+        GiveToNobody(folder.path());
+        const QString file = data + '/' + name;
+        const QByteArray bytes = ReadFile(file, 1 << 20).value();
+        ASSERT_EQ(chmod(qPrintable(file), 0), 0);
+        const QStringList before = Entries(data);
+
+        const Json seen = DriveAsNobody(data, "launch\nuntil fault.text 15000\nsee\n");
+        EXPECT_EQ(seen.value("scene", ""), "fault") << seen.dump();
+        EXPECT_THAT(seen.dump(), HasSubstr(QString("بازی اجازهٔ باز کردن %1 (%2) را ندارد.")
+                                               .arg("یکی از پرونده\u200Cهای ذخیره", name)
+                                               .toStdString()));
+        EXPECT_EQ(Entries(data), before);
+        EXPECT_EQ(ReadFile(file, 1 << 20), bytes);
+
+        ASSERT_EQ(chmod(qPrintable(file), 0644), 0);
+        EXPECT_EQ(DriveAsNobody(data, "launch\nuntil menu.play 15000\nget Coins\n")["value"], 70);
+    }
+}
+
+TEST(Startup, AFolderThatTheGameMayNotWriteOrEnterIsToldSo)
+{
+    if (!CanPlayAsNobody())
+        GTEST_SKIP() << "The game cannot be run here as a player who is not root";
+    // A gone game's lock that cannot be taken away is no other window; a folder that may be read but not entered
+    // is not read-only, and no right to write would open it.
+    const struct {
+        const char* Folder;
+        mode_t Mode;
+        bool HasLock;
+        const char* Notice;
+    } folders[] = {
+        {"read-only, with a gone game's lock", 0555, true, "پوشهٔ ذخیرهٔ بازی فقط\u200Cخواندنی است"},
+        {"read-only", 0555, false, "پوشهٔ ذخیرهٔ بازی فقط\u200Cخواندنی است"},
+        {"not to be entered", 0644, false, "بازی اجازهٔ باز کردن پوشهٔ ذخیرهٔ بازی را ندارد."},
+        {"not to be entered, with a gone game's lock", 0644, true, "بازی اجازهٔ باز کردن پوشهٔ ذخیرهٔ بازی را ندارد."},
+    };
+    for (const auto& [kind, mode, hasLock, notice] : folders) {
+        SCOPED_TRACE(kind);
+        const QTemporaryDir folder;
+        const QString data = folder.filePath("data");
+        GiveToNobody(folder.path());
+        ASSERT_EQ(DriveAsNobody(data, "set Coins 70\nlaunch\nuntil menu.play 15000\nwait 3000\nsee\n")["scene"],
+                  "menu");
+        if (hasLock)
+            LeaveLockOfAGoneGame(data);
+        GiveToNobody(folder.path());
+        ASSERT_EQ(chmod(qPrintable(data), mode), 0);
+
+        const Json seen = DriveAsNobody(data, "launch\nuntil fault.text 15000\nsee\n");
+        EXPECT_EQ(seen.value("scene", ""), "fault") << seen.dump();
+        EXPECT_THAT(seen.dump(), HasSubstr(QString(notice).toStdString()));
+        EXPECT_THAT(seen.dump(), Not(HasSubstr("بازی در پنجرهٔ دیگری باز است")));
+
+        ASSERT_EQ(chmod(qPrintable(data), 0755), 0);
+        EXPECT_EQ(DriveAsNobody(data, "launch\nuntil menu.play 15000\nget Coins\n")["value"], 70);
     }
 }
 
@@ -303,9 +513,9 @@ TEST(Startup, AStoreOrItsLogThatIsAFolderWhichCannotBeMovedIsToldByItsName)
         QString Companion;
         QString Told;
     } cases[]{
-        {"", "به\u200Cجای پروندهٔ ذخیره (prefs.sqlite) چیز دیگری هست"},
-        {"-wal", "به\u200Cجای یکی از پرونده\u200Cهای ذخیره (prefs.sqlite-wal) چیز دیگری هست"},
-        {"-shm", "به\u200Cجای یکی از پرونده\u200Cهای ذخیره (prefs.sqlite-shm) چیز دیگری هست"},
+        {"", Obstructed.arg("پروندهٔ ذخیره", "prefs.sqlite")},
+        {"-wal", Obstructed.arg("یکی از پرونده\u200Cهای ذخیره", "prefs.sqlite-wal")},
+        {"-shm", Obstructed.arg("یکی از پرونده\u200Cهای ذخیره", "prefs.sqlite-shm")},
     };
     for (const auto& [companion, expected] : cases) {
         SCOPED_TRACE(companion.toStdString());
@@ -321,7 +531,7 @@ TEST(Startup, AStoreOrItsLogThatIsAFolderWhichCannotBeMovedIsToldByItsName)
         player.Launch();
         player.Until("fault.text");
         const QString told = player.TextOf("fault.text");
-        EXPECT_TRUE(told.contains(expected)) << told.toStdString();
+        EXPECT_EQ(told, expected);
         EXPECT_TRUE(QFileInfo(blocked).isDir());
         EXPECT_EQ(player.Try("tap fault.ok 2000")["quit"], true);
     }
@@ -343,7 +553,7 @@ TEST(Startup, AStoreThatAnotherProgramHoldsIsToldAsTheCause)
     player.Launch();
     player.Until("fault.text");
     EXPECT_THAT(player.TextOf("fault.text").toStdString(),
-                HasSubstr("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه\u00A0داشته است"));
+                HasSubstr("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز\u00A0نگه\u00A0داشته است"));
     EXPECT_EQ(player.Try("tap fault.ok 2000")["quit"], true);
 }
 

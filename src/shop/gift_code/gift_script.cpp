@@ -124,8 +124,8 @@ QString Unkept(Refusal cause)
         return QString("بازی اجازهٔ نوشتن در پروندهٔ ذخیره را ندارد") + Unspent +
                "این اجازه را به بازی برگردانید، بازی را از نو باز کنید و کد را دوباره وارد کنید.";
     case Refusal::InUse:
-        // A no-break space holds «نگه داشته» on one line, as a reader takes it in.
-        return QString("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه\u00A0داشته است") + Unspent +
+        // No-break spaces hold the verb «باز نگه داشته» on one line, as a reader takes it in.
+        return QString("برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز\u00A0نگه\u00A0داشته است") + Unspent +
                "آن برنامه را ببندید و کد را دوباره وارد کنید.";
     case Refusal::Other: break;
     }

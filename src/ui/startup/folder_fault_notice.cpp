@@ -17,9 +17,9 @@ QString MessageOf(FolderFaultNotice::Cause cause, const QString& obstacle)
                "و بازی نمی\u200Cتواند پیشرفت شما را در آن ذخیره کند.";
     case Cause::InUse: return "بازی در پنجرهٔ دیگری باز است. در همان پنجره ادامه دهید.";
     case Cause::Held:
-        // Only that program letting go can help, as the saving notice says too. A no-break space holds «نگه داشته»
-        // on one line.
-        return "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز نگه\u00A0داشته است. "
+        // Only that program letting go can help, as the saving notice says too. No-break spaces hold the verb «باز
+        // نگه داشته» on one line.
+        return "برنامهٔ دیگری پروندهٔ ذخیرهٔ بازی را باز\u00A0نگه\u00A0داشته است. "
                "آن برنامه را ببندید و بازی را دوباره باز کنید.";
     case Cause::Obstructed: {
         // The store's log stands beside it under a name of its own, which is what must be moved; and it is
@@ -27,22 +27,23 @@ QString MessageOf(FolderFaultNotice::Cause cause, const QString& obstacle)
         constexpr auto Store = "prefs.sqlite";
         const QString name = obstacle.isEmpty() ? QString(Store) : obstacle;
         const QString file = name == Store ? "پروندهٔ ذخیره" : "یکی از پرونده\u200Cهای ذخیره";
-        return QString("در پوشهٔ بازی، به\u200Cجای %1 (%2) چیز دیگری هست "
+        return QString("در پوشهٔ ذخیرهٔ بازی، به\u200Cجای %1 (%2) چیز دیگری هست "
                        "که بازی نمی\u200Cتواند جابه\u200Cجایش کند. "
-                       "آن را از پوشهٔ بازی بیرون ببرید و بازی را دوباره باز کنید.")
+                       "آن را از این پوشه بیرون ببرید و بازی را دوباره باز کنید.")
             .arg(file, name);
     }
     case Cause::Denied: {
-        // The folder may be written, yet a file of the save was left without the game's rights to it.
+        // The folder itself, or a file of the save, was left without the game's rights to it.
+        constexpr auto Again = "این اجازه را به بازی برگردانید و بازی را دوباره باز کنید.";
+        if (obstacle.isEmpty())
+            return QString("بازی اجازهٔ باز کردن پوشهٔ ذخیرهٔ بازی را ندارد. ") + Again;
         const QString file = obstacle == "prefs.sqlite" ? "پروندهٔ ذخیره" : "یکی از پرونده\u200Cهای ذخیره";
-        return QString("بازی اجازهٔ باز کردن %1 (%2) را ندارد. "
-                       "این اجازه را به بازی برگردانید و بازی را دوباره باز کنید.")
-            .arg(file, obstacle);
+        return QString("بازی اجازهٔ باز کردن %1 (%2) را ندارد. ").arg(file, obstacle) + Again;
     }
     case Cause::TooLong:
         // The folder is the one given to the game, which only a shorter one can mend.
         return "مسیر پوشهٔ ذخیرهٔ بازی بیش از حد طولانی است. "
-               "پوشه\u200Cای با مسیر کوتاه\u200Cتر برای بازی انتخاب کنید.";
+               "پوشه\u200Cای با مسیر کوتاه\u200Cتر برای ذخیرهٔ بازی انتخاب کنید.";
     case Cause::Other: break;
     }
     return "پوشهٔ ذخیرهٔ بازی در دسترس نیست. بازی را دوباره باز کنید.";
