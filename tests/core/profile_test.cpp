@@ -155,9 +155,21 @@ TEST_F(Profile, CatchesUpWithWhatAKillLeftInTheStore)
     EXPECT_EQ(Uploads, QStringList{File()});
 }
 
-/// As the game writes them: a claimed daily bonus, and a wheel that rests.
+/// As the game writes them: a claimed daily bonus, a wheel that rests, a bank of 825 coins, a ladder, a purchase, a
+/// word guess and a board.
 constexpr auto Bonus = R"("{\"Start\":\"2025/03/03 14:00:00\",\"Check\":\"2025/03/04 14:37:10\",\"Day\":2}")";
 constexpr auto Wheel = R"("{\"Number\":3,\"GlodDate\":\"2025/03/03 22:37:10\",\"Normals\":3,\"Golds\":1}")";
+constexpr auto Bank =
+    R"("{\"Active\":true,\"CurrentCoins\":825,\"BeginTime\":\"\",\"Time\":\"2025/03/05 14:37:10\",\"Double\":\"\"}")";
+constexpr auto Ladder = R"("{\"Date\":\"\",\"Elapsed\":4,\"Reward\":0}")";
+constexpr auto History =
+    R"("{\"LastProduct\":\"p_12\",\"Number\":1,\"LastPrice\":9900,\"Price\":9900,\"Payments\":{}}")";
+constexpr auto Guess =
+    R"("{\"Level\":3,\"WinUpdate\":0,\"NextDay\":0,\"BeginGame\":\"\",\"IsVictory\":false,\"IsLost\":false,)"
+    R"(\"IsClosed\":false,\"Gift\":false,\"VictoryTime\":0,\"Completed\":2,\"Victory\":0,\"Lost\":0,\"Reply\":\"\",)"
+    R"(\"Name\":\"\",\"FriendsCode\":\"\",\"BestStreak\":0,\"Columns\":[0,0,1,1,0,0]}")";
+constexpr auto Board = R"("{\"ID\":123456,\"Level\":3,\"Keys\":\"\",\"Rows\":[{\"Word\":\"--ا\",\"Coin\":false,)"
+                       R"(\"Erase\":false}],\"FilledKeys\":\"\",\"Box\":-1}")";
 
 /// A row of the store damaged while the game was closed, beside the profile's copy of the key.
 struct DamagedRow {
@@ -188,8 +200,8 @@ const DamagedRow DamagedRows[]{
     {"FlagOutOfRange", "GAME_VIBRATE", "0", 5, 0},
     {"DateOfNoDate", "VideoFreeHintLevel", R"("2025/03/03 15:07:10")", "soon", "2025/03/03 15:07:10"},
     // The board of a level that was left, deleted just before a kill: the profile follows.
-    {"DeletedBoard", "GameLevel", R"("{\"Level\":3}")", nullptr, nullptr},
-    {"BoardAsANumber", "GameLevel", R"("{\"Level\":3}")", 3, R"({"Level":3})"},
+    {"DeletedBoard", "GameLevel", Board, nullptr, nullptr},
+    {"BoardAsANumber", "GameLevel", Board, 3, Json::parse(Board)},
     {"DeletedOfferCount", "GAME_OFFER_PAYS_Friday", "2", nullptr, nullptr},
     // Records of the right members and the wrong types, each beside the sound copy that the game wrote.
     {"BonusOfOtherTypes", "GameDailyBouns", Bonus, R"({"Start":1,"Check":5,"Day":"x"})", Json::parse(Bonus)},
@@ -198,23 +210,56 @@ const DamagedRow DamagedRows[]{
     {"WheelOfOtherTypes", "Spinner", Wheel, R"({"Number":"3","GlodDate":5,"Normals":"4","Golds":0})",
      Json::parse(Wheel)},
     {"WheelRestingUntilNoDate", "Spinner", Wheel, R"({"GlodDate":"soon"})", Json::parse(Wheel)},
-    {"LadderOfOtherTypes", "GameWinner", R"("{\"Date\":\"\",\"Elapsed\":4,\"Reward\":0}")",
-     R"({"Date":"","Elapsed":"4","Reward":0})", R"({"Date":"","Elapsed":4,"Reward":0})"},
-    {"BankOfOtherTypes", "PiggyBank", R"("{\"Active\":true,\"CurrentCoins\":125}")",
-     R"({"Active":1,"CurrentCoins":"125"})", R"({"Active":true,"CurrentCoins":125})"},
-    {"HistoryWithTotalsInAList", "VerifyProducts", R"("{\"Number\":1,\"Price\":9900,\"Payments\":{}}")",
-     R"({"Number":1,"Price":9900,"Payments":[]})", R"({"Number":1,"Price":9900,"Payments":{}})"},
-    {"WordGuessOfOtherTypes", "DailyPasswordLevel7", R"("{\"Level\":3}")", R"({"Level":"3"})", R"({"Level":3})"},
-    {"FriendGamesOfOtherTypes", "DailyPasswordFriends", R"("{\"Completed\":2}")", R"({"Completed":true})",
-     R"({"Completed":2})"},
-    {"BoardOfOtherTypes", "DailyPassword7", R"("{\"Level\":3}")", R"({"Level":3,"Rows":{}})", R"({"Level":3})"},
-    {"CalendarBoardOfOtherTypes", "DailyGameLevel", R"("{\"Level\":3}")", R"({"Level":3,"Rows":{}})",
-     R"({"Level":3})"},
+    {"LadderOfOtherTypes", "GameWinner", Ladder, R"({"Date":"","Elapsed":"4","Reward":0})", Json::parse(Ladder)},
+    {"BankOfOtherTypes", "PiggyBank", Bank, R"({"Active":1,"CurrentCoins":"125"})", Json::parse(Bank)},
+    {"HistoryWithTotalsInAList", "VerifyProducts", History,
+     R"({"LastProduct":"p_12","Number":1,"LastPrice":9900,"Price":9900,"Payments":[]})", Json::parse(History)},
+    {"WordGuessOfOtherTypes", "DailyPasswordLevel7", Guess, R"({"Level":"3"})", Json::parse(Guess)},
+    {"FriendGamesOfOtherTypes", "DailyPasswordFriends", Guess, R"({"Completed":true})", Json::parse(Guess)},
+    {"BoardOfOtherTypes", "DailyPassword7", Board, R"({"Level":3,"Rows":{}})", Json::parse(Board)},
+    {"CalendarBoardOfOtherTypes", "DailyGameLevel", Board, R"({"Level":3,"Rows":{}})", Json::parse(Board)},
     {"GiftExtrasOfOtherTypes", "GiftExtrasOwed", R"("{\"Code\":\"GOLDSPIN\",\"Level\":0,\"Product\":13}")",
      R"({"Code":"GOLDSPIN","Level":"0","Product":13})", R"({"Code":"GOLDSPIN","Level":0,"Product":13})"},
     {"GiftExtrasOfNothing", "GiftExtrasOwed", R"("{\"Code\":\"LEVEL30\",\"Level\":30,\"Product\":0}")",
      R"({"Code":"LEVEL30","Level":0,"Product":0})", R"({"Code":"LEVEL30","Level":30,"Product":0})"},
     {"OwedSpinsBelowNought", "GoldSpinsOwed", "1", -1, 1},
+    // Records with a member missing, null, not whole or out of its range, which would grant or take goods.
+    {"WheelOfNoMembers", "Spinner", Wheel, "{}", Json::parse(Wheel)},
+    {"WheelWithoutItsRest", "Spinner", Wheel, R"({"Number":2,"Normals":3,"Golds":0})", Json::parse(Wheel)},
+    {"WheelRestingUntilNull", "Spinner", Wheel, R"({"Number":2,"GlodDate":null,"Normals":3,"Golds":0})",
+     Json::parse(Wheel)},
+    {"WheelSpunBelowNought", "Spinner", Wheel, R"({"Number":3,"GlodDate":"","Normals":-1,"Golds":1})",
+     Json::parse(Wheel)},
+    {"BankOfNoMembers", "PiggyBank", Bank, "{}", Json::parse(Bank)},
+    {"BankEndingAtNull", "PiggyBank", Bank,
+     R"({"Active":true,"CurrentCoins":825,"BeginTime":"","Time":null,"Double":""})", Json::parse(Bank)},
+    {"BankWithoutItsCoins", "PiggyBank", Bank,
+     R"({"Active":true,"BeginTime":"","Time":"2025/03/05 14:37:10","Double":""})", Json::parse(Bank)},
+    {"BankBelowNought", "PiggyBank", Bank,
+     R"({"Active":true,"CurrentCoins":-825,"BeginTime":"","Time":"2025/03/05 14:37:10","Double":""})",
+     Json::parse(Bank)},
+    {"BonusWithoutItsDay", "GameDailyBouns", Bonus,
+     R"({"Start":"2025/03/03 14:00:00","Check":"2025/03/04 14:37:10"})", Json::parse(Bonus)},
+    {"BonusOfANullDay", "GameDailyBouns", Bonus,
+     R"({"Start":"2025/03/03 14:00:00","Check":"2025/03/04 14:37:10","Day":null})", Json::parse(Bonus)},
+    {"BonusOfAFractionOfADay", "GameDailyBouns", Bonus,
+     R"({"Start":"2025/03/03 14:00:00","Check":"2025/03/04 14:37:10","Day":2.5})", Json::parse(Bonus)},
+    {"BonusOfDayNought", "GameDailyBouns", Bonus,
+     R"({"Start":"2025/03/03 14:00:00","Check":"2025/03/04 14:37:10","Day":0})", Json::parse(Bonus)},
+    {"LadderWithTheChestOfAStageNotReached", "GameWinner", Ladder, R"({"Date":"","Elapsed":4,"Reward":5})",
+     Json::parse(Ladder)},
+    {"HistoryWithoutItsPrice", "VerifyProducts", History,
+     R"({"LastProduct":"p_12","Number":1,"LastPrice":9900,"Payments":{}})", Json::parse(History)},
+    {"HistoryBelowNought", "VerifyProducts", History,
+     R"({"LastProduct":"p_12","Number":1,"LastPrice":9900,"Price":-9900,"Payments":{}})", Json::parse(History)},
+    {"WordGuessWithAFractionOfAWin", "DailyPasswordLevel7", Guess,
+     R"({"Level":3,"WinUpdate":0,"NextDay":0,"BeginGame":"","IsVictory":false,"IsLost":false,"IsClosed":false,)"
+     R"("Gift":false,"VictoryTime":0,"Completed":2,"Victory":0,"Lost":0,"Reply":"","Name":"","FriendsCode":"",)"
+     R"("BestStreak":0,"Columns":[0,0,1.5,1,0,0]})",
+     Json::parse(Guess)},
+    {"BoardWithARowWithoutItsWord", "DailyPassword7", Board,
+     R"({"ID":123456,"Level":3,"Keys":"","Rows":[{"Coin":false,"Erase":false}],"FilledKeys":"","Box":-1})",
+     Json::parse(Board)},
 };
 
 class DamagedRowAtStart : public Profile, public testing::WithParamInterface<DamagedRow> {};
@@ -413,10 +458,13 @@ TEST_F(Profile, TakesAsSoundEveryValueThatTheGameWrites)
         {"GrantedPurchases", *Prefs::Get("GrantedPurchases")},
         {"Spinner", ToJson(Spinners())},
         {"GameWinner", ToJson(Game::MyGame::WinnerStore())},
+        {"GameWinner", ToJson(Game::MyGame::WinnerStore{.Elapsed = 4, .Reward = 1})},
+        {"GameWinner", ToJson(Game::MyGame::WinnerStore{.Elapsed = 177, .Reward = 22})},
+        // An older record, without the hour of the first use.
+        {"GameDailyBouns", QString(R"({"Check":"2025/03/04 15:07:10","Day":2})")},
         {"GameDailyBouns", ToJson(BonusRules::Claimed({}, moment))},
         {"GameDailyBouns", ToJson(BonusRules::Claimed({.Day = 30}, last))},
         {"Spinner", ToJson(resting)},
-        {"Spinner", QString("{ }")},
         {"PiggyBank",
          ToJson(Game::Payment::PiggyPayment{
              .Active = true, .CurrentCoins = 125, .Time = moment.ToString(), .Double = moment.ToString()})},

@@ -25,7 +25,9 @@ PasswordStore WonOn(DateTime moment, int persianDate, int day)
 TEST(PasswordStore, ADamagedRecordIsMadeWhole)
 {
     EXPECT_EQ(ToJson(PasswordStore::Parse("{\"Level\": ")), ToJson(PasswordStore()));
-    EXPECT_THAT(PasswordStore::Parse(R"({"Columns": [4, 1]})").Columns, ElementsAre(4, 1, 0, 0, 0, 0));
+    EXPECT_THAT(PasswordStore::Parse(ToJson(PasswordStore{.Columns = {4, 1}})).Columns,
+                ElementsAre(4, 1, 0, 0, 0, 0));
+    EXPECT_EQ(ToJson(PasswordStore::Parse(R"({"Columns": [4, 1]})")), ToJson(PasswordStore()));
 }
 
 TEST(PasswordStore, ALossEndsTheStreakAndTheGiftButKeepsTheRecords)

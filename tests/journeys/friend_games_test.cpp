@@ -268,9 +268,14 @@ TEST(FriendGames, ADayThatTurnsDuringAChallengeMovesTheSeriesOnOnce)
 {
     Player player({.Now = GuessDay});
     PutAtWordGuess(player);
-    player.Set("DailyPasswordLevel", R"({"Level": 4, "WinUpdate": 14030705, "NextDay": 14030706, "IsVictory": true,
-                                         "IsClosed": true, "Completed": 1, "BeginGame": "2024/09/26 09:00:00"})");
-    player.Set("DailyPasswordLevel3", DumpJson({{"FriendsCode", "START3"}}));
+    player.Set("DailyPasswordLevel", GuessRecord({{"Level", 4},
+                                                  {"WinUpdate", 14030705},
+                                                  {"NextDay", 14030706},
+                                                  {"IsVictory", true},
+                                                  {"IsClosed", true},
+                                                  {"Completed", 1},
+                                                  {"BeginGame", "2024/09/26 09:00:00"}}));
+    player.Set("DailyPasswordLevel3", GuessRecord({{"FriendsCode", "START3"}}));
     LaunchToHub(player);
     PlayListed(player, "START3");
 
@@ -303,7 +308,7 @@ TEST(FriendGames, AClockThatJumpsToTheEndOfTheCalendarDuringAChallengeCountsTheL
 {
     Player player({.Now = GuessDay});
     PutAtWordGuess(player);
-    player.Set("DailyPasswordLevel3", DumpJson({{"FriendsCode", "START3"}}));
+    player.Set("DailyPasswordLevel3", GuessRecord({{"FriendsCode", "START3"}}));
     LaunchToHub(player);
     PlayListed(player, "START3");
     player.World("now", "9999-12-31T00:00:00");
@@ -316,8 +321,8 @@ TEST(FriendGames, ARowOfTheListTakesTheLookOfEachChallengeItShows)
     Player player({.Now = GuessDay});
     PutAtWordGuess(player);
     player.Set("DailyPasswordLevel1",
-               DumpJson({{"FriendsCode", "START1"}, {"Lost", 1}, {"IsLost", true}, {"IsClosed", true}}));
-    player.Set("DailyPasswordLevel3", DumpJson({{"FriendsCode", "START3"}}));
+               GuessRecord({{"FriendsCode", "START1"}, {"Lost", 1}, {"IsLost", true}, {"IsClosed", true}}));
+    player.Set("DailyPasswordLevel3", GuessRecord({{"FriendsCode", "START3"}}));
     LaunchToHub(player);
     player.Tap("guess.list");
     player.Until("friends.START3.play");
@@ -336,7 +341,7 @@ TEST(FriendGames, AFullListTakesNoNewChallengeButPlaysItsOwn)
     PutAtWordGuess(player);
     for (int slot = 1; slot <= 40; ++slot)
         player.Set(QString("DailyPasswordLevel%1").arg(slot),
-                   DumpJson({{"FriendsCode", QString("START%1").arg(slot)}}));
+                   GuessRecord({{"FriendsCode", QString("START%1").arg(slot)}}));
     LaunchToHub(player);
     EnterCode(player, "OTHER");
     Answer(player, "ظرفیت پر شد!", "dialog.blue");

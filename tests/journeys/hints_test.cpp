@@ -10,9 +10,11 @@ void Resume(Player& player, const QStringList& words)
 {
     Json rows = Json::array();
     for (const QString& word : words)
-        rows.push_back({{"Word", word}});
+        rows.push_back({{"Word", word}, {"Coin", false}, {"Erase", false}});
     PutAtLevel(player, 8);
-    player.Set("GameLevel", DumpJson({{"ID", 123456}, {"Level", 8}, {"Rows", rows}, {"Box", -1}}));
+    player.Set(
+        "GameLevel",
+        DumpJson({{"ID", 123456}, {"Level", 8}, {"Keys", ""}, {"Rows", rows}, {"FilledKeys", ""}, {"Box", -1}}));
     OpenLevel(player);
 }
 

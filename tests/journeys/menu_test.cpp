@@ -248,7 +248,8 @@ TEST(MenuJourney, SettingsKeepTheMusicOffAndAllowOneRestart)
     player.Restart();
     PutAtLevel(player, 12);
     // A claim long ago, in the form that the game writes: a value that it never writes gives way to the profile's.
-    player.Set("GameDailyBouns", DumpJson({{"Check", "2000/01/01 00:00:00"}}));
+    player.Set("GameDailyBouns",
+               DumpJson({{"Start", "2000/01/01 00:00:00"}, {"Check", "2000/01/01 00:00:00"}, {"Day", 2}}));
     OpenLevel(player);
     openSettings();
     EXPECT_TRUE(player.Sees("settings.restart")) << "the daily bonus brings it back";

@@ -58,14 +58,18 @@ TEST(PiggyBankJourney, AMomentFarAheadNeitherHoldsBackTheNextBankNorKeepsThisOne
         SCOPED_TRACE(far);
         Player player;
         PutAtLevel(player, 8);
-        player.Set("PiggyBank", DumpJson({{"BeginTime", far}}));
+        player.Set(
+            "PiggyBank",
+            DumpJson({{"Active", false}, {"CurrentCoins", 0}, {"BeginTime", far}, {"Time", ""}, {"Double", ""}}));
         player.Launch();
         player.Until("piggy.double");
         SettleMenu(player);
         EXPECT_EQ(player.GetRecord("PiggyBank")["Active"], true);
 
         player.Restart();
-        player.Set("PiggyBank", DumpJson({{"Active", true}, {"CurrentCoins", 500}, {"Time", far}}));
+        player.Set(
+            "PiggyBank",
+            DumpJson({{"Active", true}, {"CurrentCoins", 500}, {"BeginTime", ""}, {"Time", far}, {"Double", ""}}));
         player.Launch();
         SettleMenu(player);
         EXPECT_EQ(player.GetRecord("PiggyBank")["CurrentCoins"], 0) << "the old bank ended and a new one began";

@@ -104,7 +104,11 @@ TEST(DailyBonusJourney, ThePanelMarksTheDayThatTheClaimPays)
 
 TEST(DailyBonusJourney, ARecordOfTheWrongTypesGrantsNoSecondBonusAndTheProfilesCopyReturns)
 {
-    for (const char* damaged : {R"({"Start":1,"Check":5,"Day":"x"})", R"({"Check":null,"Day":2})", "[]"}) {
+    // The last three are due at once: a reader that took them would pay a second bonus.
+    for (const char* damaged : {R"({"Start":1,"Check":5,"Day":"x"})", R"({"Check":null,"Day":2})", "[]",
+                                R"({"Start":"2025/03/01 14:00:00","Check":"2025/03/03 10:00:00"})",
+                                R"({"Start":"2025/03/01 14:00:00","Check":"2025/03/03 10:00:00","Day":null})",
+                                R"({"Start":"2025/03/01 14:00:00","Check":"2025/03/03 10:00:00","Day":2.5})"}) {
         SCOPED_TRACE(damaged);
         Player player({.Now = "2025-03-03T14:36:00"});
         PutWithNothing(player, 12);
@@ -375,7 +379,7 @@ TEST(LadderJourney, TheSentenceCountsTheMinutesThatTheClockShows)
 TEST(LadderJourney, ANewWeekDropsEvenAWaitingChest)
 {
     Player player({.Now = "2025-03-08T00:00:00"});
-    PutOnLadder(player, 93, R"({"Elapsed":7,"Reward":2})");
+    PutOnLadder(player, 93, R"({"Date":"","Elapsed":7,"Reward":2})");
     player.Launch();
     SettleMenu(player, "ladder.close");
     EXPECT_EQ(player.Get("GameWinner"), R"({"Date":"","Elapsed":0,"Reward":0})");

@@ -48,7 +48,11 @@ void PutAtLevel(Player& player, int level)
     const DateTime now(QDateTime::fromString(player.StartedAt(), Qt::ISODateWithMs));
     player.Set("GameDailyBouns",
                DumpJson({{"Start", now.ToString()}, {"Check", now.AddDays(1).ToString()}, {"Day", 2}}));
-    player.Set("PiggyBank", DumpJson({{"Active", true}, {"CurrentCoins", 0}, {"Time", now.AddDays(3).ToString()}}));
+    player.Set("PiggyBank", DumpJson({{"Active", true},
+                                      {"CurrentCoins", 0},
+                                      {"BeginTime", ""},
+                                      {"Time", now.AddDays(3).ToString()},
+                                      {"Double", ""}}));
     player.Set("GameBannerTimer", QString("2099/01/01 00:00:00"));
     for (const char* offer : {"Online1", "Online2", "Online3"})
         player.Set(QString("GAME_OFFER_") + offer, 1);

@@ -5,12 +5,36 @@
 /// 5 Mehr 1403.
 inline const QString GuessDay = "2024-09-26T14:37:10";
 
+/// A word guess's record as the game writes it: a new one's, with these members in their place.
+inline QString GuessRecord(const Json& members = Json::object())
+{
+    Json record{{"Level", 1},
+                {"WinUpdate", 0},
+                {"NextDay", 0},
+                {"BeginGame", ""},
+                {"IsVictory", false},
+                {"IsLost", false},
+                {"IsClosed", false},
+                {"Gift", false},
+                {"VictoryTime", 0},
+                {"Completed", 0},
+                {"Victory", 0},
+                {"Lost", 0},
+                {"Reply", ""},
+                {"Name", ""},
+                {"FriendsCode", ""},
+                {"BestStreak", 0},
+                {"Columns", {0, 0, 0, 0, 0, 0}}};
+    record.update(members);
+    return DumpJson(record);
+}
+
 /// Before the launch: a player who may play the word guess and knows how.
 inline void PutAtWordGuess(Player& player)
 {
     PutAtLevel(player, 55);
     player.Set("PasswordTutorial", 4);
-    player.Set("DailyPasswordLevel", "{}");
+    player.Set("DailyPasswordLevel", GuessRecord());
 }
 
 inline void TurnToHub(Player& player)

@@ -130,7 +130,7 @@ TEST_F(WordGuessJourney, AChartRowWithNoWinsIsDrawnEmpty)
 {
     PutAtWordGuess(player);
     player.Set("DailyPasswordLevel",
-               DumpJson({{"Level", 5}, {"Completed", 3}, {"Lost", 1}, {"Columns", {0, 0, 2, 1, 0, 0}}}));
+               GuessRecord({{"Level", 5}, {"Completed", 3}, {"Lost", 1}, {"Columns", {0, 0, 2, 1, 0, 0}}}));
     LaunchToHub(player);
     player.Tap("guess.stats");
     player.Until("stats.close");
@@ -207,7 +207,7 @@ TEST_F(WordGuessJourney, AnUnknownOrRepeatedWordCostsNoRowAndHintsFinishTheWord)
 TEST_F(WordGuessJourney, AGiftIsPaidOnceEvenIfTheGameEndsOverItsWindow)
 {
     PutAtWordGuess(player);
-    player.Set("DailyPasswordLevel", R"({"Level": 7})");
+    player.Set("DailyPasswordLevel", GuessRecord({{"Level", 7}}));
     Configure({{"RewardDay", 7}});
     LaunchToHub(player);
     const int coins = player.TextOf("menu.coins").toInt();
@@ -228,9 +228,11 @@ TEST_F(WordGuessJourney, AGiftIsPaidOnceEvenIfTheGameEndsOverItsWindow)
 TEST_F(WordGuessJourney, AGiftLeftOvernightOpensOnTheDayThatWonIt)
 {
     PutAtWordGuess(player);
-    player.Set(
-        "DailyPasswordLevel",
-        R"({"Level": 1, "Gift": true, "IsVictory": true, "Completed": 1, "BeginGame": "2024/09/25 20:00:00"})");
+    player.Set("DailyPasswordLevel", GuessRecord({{"Level", 1},
+                                                  {"Gift", true},
+                                                  {"IsVictory", true},
+                                                  {"Completed", 1},
+                                                  {"BeginGame", "2024/09/25 20:00:00"}}));
     Configure({{"RewardDay", -1}});
     LaunchToHub(player);
     player.UntilText("جایزه روز 1 دریافت شد");

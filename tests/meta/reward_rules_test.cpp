@@ -38,14 +38,21 @@ TEST(BonusRules, NoRecordIsDueAndAnUnreadableOneIsClaimedNow)
     for (const char* stored : {"", "[]", "[1]", "7", R"({"Check":"soon","Day":9})", R"({"Day":"x"})",
                                R"({"Start":1,"Check":5,"Day":"x"})", R"({"Check":null,"Day":2})",
                                R"({"Start":1,"Check":"2025/03/03 10:00:00","Day":2})",
-                               R"({"Start":"2025/03/01 14:00:00","Check":"2025/03/03 10:00:00","Day":"2"})"}) {
+                               R"({"Start":"2025/03/01 14:00:00","Check":"2025/03/03 10:00:00","Day":"2"})",
+                               // A day missing, null, not whole or before the first, which would restart the table.
+                               R"({"Start":"2025/03/01 14:00:00","Check":"2025/03/03 10:00:00"})",
+                               R"({"Start":"2025/03/01 14:00:00","Check":"2025/03/03 10:00:00","Day":null})",
+                               R"({"Start":"2025/03/01 14:00:00","Check":"2025/03/03 10:00:00","Day":2.5})",
+                               R"({"Start":"2025/03/01 14:00:00","Check":"2025/03/03 10:00:00","Day":0})"}) {
         EXPECT_FALSE(BonusRules::Parse(stored)) << stored;
         const BonusRules::BonusStore record = BonusRules::Read(QString(stored), Now);
         EXPECT_EQ(ToJson(record), R"({"Start":"2025/03/03 14:00:00","Check":"2025/03/04 14:37:10","Day":1})")
             << stored;
         EXPECT_FALSE(BonusRules::IsTime(record.Check, Now.AddHours(2))) << stored;
     }
-    EXPECT_TRUE(BonusRules::Parse(R"({"Check":"2025/03/03 10:00:00","Day":2})"));
+    // Older records lack the hour of the first use; a long run counts on past the table's length.
+    EXPECT_EQ(BonusRules::Read(QString(R"({"Check":"2025/03/03 10:00:00","Day":2})"), Now).Day, 2);
+    EXPECT_EQ(BonusRules::Read(QString(R"({"Start":"","Check":"2025/03/03 10:00:00","Day":99})"), Now).Day, 99);
 }
 
 /// The furthest ahead that each record's owner stores a moment, and moments beyond it and a day that a clock far
@@ -172,7 +179,11 @@ TEST_F(WheelStore, ARecordThatCannotBeReadRestsTheFreeWheelAndNoRecordStartsAfre
 {
     EXPECT_FALSE(Spinners::Load().IsGloden(Now));
     for (const char* stored :
-         {R"({"Number":"3","GlodDate":5,"Normals":"4","Golds":0})", R"({"GlodDate":"soon"})", "[]"}) {
+         {R"({"Number":"3","GlodDate":5,"Normals":"4","Golds":0})", R"({"GlodDate":"soon"})", "[]", "{}",
+          R"({"Number":2,"Normals":3,"Golds":0})", R"({"Number":2,"GlodDate":null,"Normals":3,"Golds":0})",
+          R"({"Number":2,"GlodDate":"","Normals":3.5,"Golds":0})",
+          R"({"Number":2,"GlodDate":"","Normals":-3,"Golds":0})",
+          R"({"Number":2147483647,"GlodDate":"","Normals":2,"Golds":0})"}) {
         Platform::Prefs::Set("Spinner", QString(stored));
         const Spinners record = Spinners::Load();
         EXPECT_TRUE(record.IsGloden(Now)) << stored;

@@ -54,4 +54,57 @@ TEST(JsonRecords, KeepOrderExactNumbersAndDefaults)
         EXPECT_FALSE(FromJson<Sample>(bad)) << bad.left(20).toStdString();
 }
 
+struct Part {
+    int Count = 0;
+    bool Seen = false;
+    JSON_RECORD(Part, Count, Seen)
+};
+
+struct Whole {
+    QString Name;
+    std::optional<QString> Last;
+    qint64 Total = 0;
+    std::vector<int> Counts;
+    std::vector<Part> Parts;
+    QString Added; ///< Not written by earlier versions.
+
+    static constexpr std::array LaterMembers{"Added"};
+    JSON_RECORD(Whole, Name, Last, Total, Counts, Parts, Added)
+};
+
+TEST(JsonRecords, AsWrittenHoldEveryMemberOfItsWrittenTypeAndIntegersWhole)
+{
+    const QString sound = R"({"Name":"a","Last":null,"Total":5000000000,"Counts":[1,2],)"
+                          R"("Parts":[{"Count":3,"Seen":true}],"Added":"b"})";
+    EXPECT_EQ(ToJson(FromJsonAsWritten<Whole>(sound).value()), sound);
+    // A member that earlier versions did not write, and one that no version reads.
+    EXPECT_TRUE(FromJsonAsWritten<Whole>(R"({"Name":"a","Last":"x","Total":-1,"Counts":[],"Parts":[],"Other":1})"));
+
+    const std::vector<QString> damaged{
+        // Missing, or null where the game writes a value: at the top, inside a list, the later member when null.
+        R"({"Last":null,"Total":5,"Counts":[],"Parts":[]})",
+        R"({"Name":"a","Total":5,"Counts":[],"Parts":[]})",
+        R"({"Name":null,"Last":null,"Total":5,"Counts":[],"Parts":[]})",
+        R"({"Name":"a","Last":null,"Total":5,"Counts":null,"Parts":[]})",
+        R"({"Name":"a","Last":null,"Total":5,"Counts":[],"Parts":[{"Count":3}]})",
+        R"({"Name":"a","Last":null,"Total":5,"Counts":[],"Parts":[{"Count":null,"Seen":true}]})",
+        R"({"Name":"a","Last":null,"Total":5,"Counts":[],"Parts":[],"Added":null})",
+        // An integer that is not whole, or that its field cannot hold.
+        R"({"Name":"a","Last":null,"Total":2.5,"Counts":[],"Parts":[]})",
+        R"({"Name":"a","Last":null,"Total":2.0,"Counts":[],"Parts":[]})",
+        R"({"Name":"a","Last":null,"Total":18446744073709551615,"Counts":[],"Parts":[]})",
+        R"({"Name":"a","Last":null,"Total":5,"Counts":[1,2.5],"Parts":[]})",
+        R"({"Name":"a","Last":null,"Total":5,"Counts":[5000000000],"Parts":[]})",
+        R"({"Name":"a","Last":null,"Total":5,"Counts":[],"Parts":[{"Count":1e3,"Seen":true}]})",
+        // Of another type.
+        R"({"Name":7,"Last":null,"Total":5,"Counts":[],"Parts":[]})",
+        R"({"Name":"a","Last":null,"Total":"5","Counts":[],"Parts":[]})",
+        R"({"Name":"a","Last":null,"Total":5,"Counts":[],"Parts":[{"Count":1,"Seen":1}]})",
+        "{}",
+        "[]",
+    };
+    for (const QString& text : damaged)
+        EXPECT_FALSE(FromJsonAsWritten<Whole>(text)) << text.toStdString();
+}
+
 } // namespace

@@ -67,7 +67,9 @@ protected:
         GameCenter::GameMode = GameMode::DailyPassword;
         GameCenter::Store::SaveGame(
             "DailyPassword57",
-            QString(R"({"ID":123456,"Level":%1,"Rows":[{"Word":"مادر"}],"FilledKeys":"ژ"})").arg(storedDay));
+            QString(R"({"ID":123456,"Level":%1,"Keys":"","Rows":[{"Word":"مادر","Coin":false,"Erase":false}],)"
+                    R"("FilledKeys":"ژ","Box":-1})")
+                .arg(storedDay));
         Open();
         return guess;
     }
@@ -116,7 +118,9 @@ TEST_F(GameBoardTest, APuzzleWithoutAnswersFailsInsteadOfBeingWon)
 TEST_F(GameBoardTest, ARecordWithEveryRowSolvedWinsByItself)
 {
     GameCenter::Store::SaveGame("DailyGameLevel",
-                                R"({"ID":123456,"Level":40,"Rows":[{"Word":"اب"},{"Word":"نان"}]})");
+                                R"({"ID":123456,"Level":40,"Keys":"","Rows":[)"
+                                R"({"Word":"اب","Coin":false,"Erase":false},)"
+                                R"({"Word":"نان","Coin":false,"Erase":false}],"FilledKeys":"","Box":-1})");
     Open();
     EXPECT_EQ(TheCalendar.Victories, 1);
 }
@@ -125,7 +129,8 @@ TEST_F(GameBoardTest, EachCoinOfAResumedRingRowIsPaidOnce)
 {
     TheCalendar.Replies = {"پرستار", "نان"};
     GameCenter::Store::SaveGame("DailyGameLevel",
-                                R"({"ID":123456,"Level":40,"Rows":[{"Word":"پ-----","Coin":true}]})");
+                                R"({"ID":123456,"Level":40,"Keys":"","Rows":[)"
+                                R"({"Word":"پ-----","Coin":true,"Erase":false}],"FilledKeys":"","Box":-1})");
     QQuickItem* scene = Open();
     Fingers.Type("رستاب");
     Fingers.Type("ر");

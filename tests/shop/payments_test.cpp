@@ -182,7 +182,8 @@ using PaymentsAtStart = SandboxTest;
 
 TEST_F(PaymentsAtStart, KnowThePremiumFlagAndThePricesWithoutWaiting)
 {
-    Prefs::Set("VerifyProducts", QString(R"({"Number":1,"Price":12900})"));
+    Prefs::Set("VerifyProducts",
+               QString(R"({"LastProduct":"p_13","Number":1,"LastPrice":12900,"Price":12900,"Payments":{}})"));
     Show("PaymentsManager {}");
     EXPECT_TRUE(PaymentsManager::IsPremium());
     EXPECT_EQ(PaymentsManager::GetSKU(13).Price, 14900);

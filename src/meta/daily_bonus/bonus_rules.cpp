@@ -17,7 +17,7 @@ std::optional<BonusStore> Parse(const QString& text)
     const auto isMoment = [](const QString& moment) { return DateTime::TryParse(moment).has_value(); };
     std::optional<BonusStore> record = FromJsonAsWritten<BonusStore>(text);
     if (!record || !isMoment(record->Check) || (!record->Start.isEmpty() && !isMoment(record->Start)) ||
-        record->Day == std::numeric_limits<int>::max())
+        record->Day < 1 || record->Day == std::numeric_limits<int>::max())
         return std::nullopt;
     return record;
 }

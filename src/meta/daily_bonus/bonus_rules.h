@@ -2,6 +2,8 @@
 
 #include "core/time/date_time.h"
 
+#include <array>
+
 /// When the daily bonus is due, and for which day.
 namespace BonusRules {
 
@@ -10,8 +12,11 @@ struct BonusStore {
     QString Start;
     /// The next bonus is due after this moment, until the end of that day.
     QString Check;
-    /// The day count that the next claim grants.
+    /// The day count that the next claim grants, from 1; past the table's length it starts the table again.
     int Day = 1;
+
+    /// Older records may lack the hour of the first use, which only the log reads; the next claim sets it.
+    static constexpr std::array LaterMembers{"Start"};
 
     JSON_RECORD(BonusStore, Start, Check, Day)
 };
@@ -27,7 +32,8 @@ struct Weeks {
 /// The longest wait for the next bonus that a claim sets.
 constexpr TimeSpan LongestWait = 24h;
 
-/// Nothing unless the text is a record as the game writes it: its moments in the stored form, its day a number.
+/// Nothing unless the text is a record as the game writes it: its moments in the stored form, its day a whole
+/// number from 1.
 std::optional<BonusStore> Parse(const QString& text);
 /// The record as it stands now: back on day 1 after a missed day, and due when its next bonus lies further ahead
 /// than any claim sets it. A new player's (no text) is due at once; a record that cannot be read, whose claims are

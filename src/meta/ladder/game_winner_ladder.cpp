@@ -24,7 +24,10 @@ void GameWinner::Guard()
 
 WinnerStore GameWinner::Load()
 {
-    const std::optional<WinnerStore> store = WinnerStore::Parse(GameCenter::Store::LoadGame(StoreKey, "{ }"));
+    // An empty text is what the key reads as where it has no row.
+    const QString text = GameCenter::Store::LoadGame(StoreKey, QString());
+    const std::optional<WinnerStore> store =
+        text.isEmpty() ? std::optional(WinnerStore()) : WinnerStore::Parse(text);
     if (!store)
         Platform::Log::Error("The ladder's record is malformed, so it starts afresh");
     lastStore_ = store.value_or(WinnerStore());

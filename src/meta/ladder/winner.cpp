@@ -45,6 +45,12 @@ std::optional<WinnerStore> WinnerStore::Parse(const QString& text)
     if (store && (store->Elapsed < 0 || store->Elapsed > GreatestElapsed ||
                   (!store->Date.isEmpty() && !DateTime::TryParse(store->Date))))
         return std::nullopt;
+    // A chest waits only for the stage that the levels counted have filled.
+    Winner reached;
+    if (store)
+        reached.Get(std::max<qint64>(store->Elapsed, 1), true);
+    if (store && (store->Reward < 0 || store->Reward > reached.Id + 1))
+        return std::nullopt;
     return store;
 }
 

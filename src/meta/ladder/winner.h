@@ -37,8 +37,8 @@ struct WinnerStore {
     /// Above 0, the chest of stage `Reward` - 1 is waiting.
     int Reward = 0;
 
-    /// Nothing for a text that no play could have written: a member of another type, a deadline that is not a
-    /// stored moment, a count beyond any play.
+    /// Nothing for a text that no play could have written: a member missing or of another type, a deadline that is
+    /// not a stored moment, a count beyond any play, a chest of a stage not reached.
     static std::optional<WinnerStore> Parse(const QString& text);
 
     JSON_RECORD(WinnerStore, Date, Elapsed, Reward)

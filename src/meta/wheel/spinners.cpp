@@ -16,8 +16,11 @@ constexpr auto StoreKey = "Spinner";
 
 std::optional<Spinners> Spinners::Parse(const QString& text)
 {
+    // Each count grows by one a spin.
+    const auto isCount = [](int count) { return count >= 0 && count < std::numeric_limits<int>::max(); };
     std::optional<Spinners> record = FromJsonAsWritten<Spinners>(text);
-    if (record && !record->GlodDate.isEmpty() && !DateTime::TryParse(record->GlodDate))
+    if (record && ((!record->GlodDate.isEmpty() && !DateTime::TryParse(record->GlodDate)) ||
+                   !isCount(record->Number) || !isCount(record->Normals) || !isCount(record->Golds)))
         return std::nullopt;
     return record;
 }
@@ -29,7 +32,10 @@ void Spinners::Guard()
 
 Spinners Spinners::Load()
 {
-    const QString stored = Store::LoadGame(StoreKey, "{ }");
+    // An empty text is what the key reads as where it has no row.
+    const QString stored = Store::LoadGame(StoreKey, QString());
+    if (stored.isEmpty())
+        return {};
     if (std::optional<Spinners> record = Parse(stored))
         return *record;
     Platform::Log::Error("The wheel's record cannot be read, so the free wheel rests");

@@ -16,8 +16,8 @@ struct Spinners {
     int Normals = 0;
     int Golds = 0;
 
-    /// Nothing unless the text is a record as the game writes it: its counts numbers, its rest's end a stored
-    /// moment or empty.
+    /// Nothing unless the text is a record as the game writes it: its counts whole numbers from 0, its rest's end a
+    /// stored moment or empty.
     static std::optional<Spinners> Parse(const QString& text);
     /// Adds the record's own form to its key's rule.
     static void Guard();

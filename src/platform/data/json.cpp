@@ -10,6 +10,19 @@ void LimitReal(Json& value)
         value = std::clamp<double>(value.get<double>(), Limits::min(), Limits::max());
 }
 
+/// Compared as numbers: `==` would take an unsigned integer beyond the signed range for a negative one.
+bool IsSameInteger(const Json& stored, const Json& written)
+{
+    const auto split = [](const Json& number) {
+        if (number.is_number_unsigned())
+            return std::pair(false, number.get<std::uint64_t>());
+        const auto value = number.get<std::int64_t>();
+        return std::pair(value < 0,
+                         value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value));
+    };
+    return stored.is_number_integer() && split(stored) == split(written);
+}
+
 } // namespace
 
 std::optional<Json> ParseJson(const QString& text)
@@ -57,8 +70,12 @@ const Json* Platform::FindJsonField(const Json& object, const char* name)
     return member == members.end() || member->second.is_null() ? nullptr : &member->second;
 }
 
-bool IsOfWrittenShape(const Json& stored, const Json& written)
+bool IsOfWrittenShape(const Json& stored, const Json& written, std::span<const char* const> later)
 {
+    // An integer comes back as the same integer, or its field could not hold it: 2.5 was cut, and a wide one
+    // wrapped.
+    if (written.is_number_integer())
+        return IsSameInteger(stored, written);
     if (stored.is_number() || written.is_number())
         return stored.is_number() && written.is_number();
     if (stored.type() != written.type())
@@ -71,9 +88,10 @@ bool IsOfWrittenShape(const Json& stored, const Json& written)
                 return false;
         }
     } else if (stored.is_object()) {
-        for (const auto& [name, member] : stored.items()) {
-            const auto mirror = written.find(name);
-            if (!member.is_null() && mirror != written.end() && !IsOfWrittenShape(member, *mirror))
+        for (const auto& [name, mirror] : written.items()) {
+            const auto member = stored.find(name);
+            const bool isLater = std::ranges::any_of(later, [&name](const char* other) { return name == other; });
+            if (member == stored.end() ? !isLater : !IsOfWrittenShape(*member, mirror))
                 return false;
         }
     }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <span>
 
 /// JSON whose objects keep the order of their members.
 using Json = nlohmann::ordered_json;
@@ -76,20 +77,26 @@ std::optional<Record> FromJson(const QString& text)
     return std::nullopt;
 }
 
-/// Whether each member that `stored` holds has the JSON type in which the game writes it back, `written` being what
-/// the game writes of its reading of `stored`: a field read from a member of another type (a number from a text, a
-/// text from a number) was never the game's. Any number stands for a number, and a missing or null member is left
-/// to the owner, which knows the fields that it needs.
-bool IsOfWrittenShape(const Json& stored, const Json& written);
+/// Whether `stored` holds each member that the game writes, `written` being what the game writes of its reading of
+/// `stored`, and holds it in the JSON type in which the game writes it: a field read from a member of another type
+/// (a number from a text, a text from a number), a member missing or null where the game writes a value, or a real
+/// or an integer beyond its field where the game writes an integer, was never the game's. Members that the game
+/// does not read are left alone, as are the `later` members of the outermost record where they are missing.
+bool IsOfWrittenShape(const Json& stored, const Json& written, std::span<const char* const> later = {});
 
-/// As `FromJson`, and nothing unless every member is of the type in which the record writes it.
+/// As `FromJson`, and nothing unless the record's members are all there, each of the type in which the record
+/// writes it. A record that names its `LaterMembers`, those that versions before it did not write, is read without
+/// them.
 template <typename Record>
 std::optional<Record> FromJsonAsWritten(const QString& text)
 {
+    std::span<const char* const> later;
+    if constexpr (requires { Record::LaterMembers; })
+        later = Record::LaterMembers;
     try {
         if (const std::optional<Json> json = ParseJson(text); json && !json->is_null()) {
             auto record = json->get<Record>();
-            if (IsOfWrittenShape(*json, Json(record)))
+            if (IsOfWrittenShape(*json, Json(record), later))
                 return record;
         }
     } catch (const Json::exception&) {

@@ -35,7 +35,9 @@ qint64 TotalPayments()
 std::optional<VerifyProducts> Parse(const QString& text)
 {
     auto record = FromJsonAsWritten<VerifyProducts>(text);
-    return record && record->Payments.is_object() ? record : std::nullopt;
+    const bool isSound = record && record->Payments.is_object() && record->Number >= 0 && record->LastPrice >= 0 &&
+                         record->Price >= 0;
+    return isSound ? record : std::nullopt;
 }
 
 void Guard()
@@ -45,7 +47,9 @@ void Guard()
 
 std::optional<VerifyProducts> GetLastVerifyProducts()
 {
-    auto record = Parse(Store::GameStore::ReadValue(Key, QString("{}")));
+    // An empty text is what the key reads as where it has no row: no purchase yet.
+    const QString text = Store::GameStore::ReadValue(Key);
+    auto record = text.isEmpty() ? std::optional(VerifyProducts()) : Parse(text);
     if (record)
         lastSeen = *record;
     else

@@ -21,7 +21,7 @@ namespace PurchaseHistory {
 bool IsPremium();
 qint64 TotalPayments();
 
-/// Nothing unless the text is a history as the game writes it, its totals an object.
+/// Nothing unless the text is a history as the game writes it, its counts and prices from 0, its totals an object.
 std::optional<VerifyProducts> Parse(const QString& text);
 /// Adds the history's own form to its key's rule.
 void Guard();

@@ -55,7 +55,8 @@ std::optional<PiggyPayment> PiggyPayment::Parse(const QString& text)
     const auto isMomentOrNone = [](const QString& moment) {
         return moment.isEmpty() || DateTime::TryParse(moment);
     };
-    if (bank && !(isMomentOrNone(bank->BeginTime) && isMomentOrNone(bank->Time) && isMomentOrNone(bank->Double)))
+    if (bank && !(bank->CurrentCoins >= 0 && isMomentOrNone(bank->BeginTime) && isMomentOrNone(bank->Time) &&
+                  isMomentOrNone(bank->Double)))
         return std::nullopt;
     return bank;
 }

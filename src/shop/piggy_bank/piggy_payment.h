@@ -35,8 +35,8 @@ struct PiggyPayment {
     QString Time{};      ///< When this one expires.
     QString Double{};    ///< When its double-coins period ends.
 
-    /// Nothing unless the text is a bank as the game writes it: its amounts numbers, its moments stored ones or
-    /// empty.
+    /// Nothing unless the text is a bank as the game writes it: its coins a whole number from 0, its moments stored
+    /// ones or empty.
     static std::optional<PiggyPayment> Parse(const QString& text);
 
     bool IsFill() const { return Active && CurrentCoins >= MaxCoins; }

@@ -6,8 +6,14 @@ namespace NewGame::DailyGame::Password {
 
 std::optional<PasswordStore> PasswordStore::ReadAsWritten(const QString& text)
 {
+    // Each count grows by one a game, and the day of the series by one a day from the first.
+    const auto isCount = [](int count) { return count >= 0 && count < std::numeric_limits<int>::max(); };
     std::optional<PasswordStore> record = FromJsonAsWritten<PasswordStore>(text);
-    if (record && !record->BeginGame.isEmpty() && !DateTime::TryParse(record->BeginGame))
+    if (record && ((!record->BeginGame.isEmpty() && !DateTime::TryParse(record->BeginGame)) || record->Level < 1 ||
+                   !std::ranges::all_of(std::array{record->Level, record->Completed, record->Victory, record->Lost,
+                                                   record->BestStreak},
+                                        isCount) ||
+                   !std::ranges::all_of(record->Columns, isCount)))
         return std::nullopt;
     return record;
 }

@@ -11,8 +11,8 @@ inline constexpr int GuessRows = 6;
 
 /// The progress of the daily series, of one friend's challenge, or of all friend games together.
 struct PasswordStore {
-    /// Nothing unless the text is a record as the game writes it: its counts numbers, its start a stored moment or
-    /// empty.
+    /// Nothing unless the text is a record as the game writes it: its counts whole numbers from 0, its day from 1,
+    /// its start a stored moment or empty.
     static std::optional<PasswordStore> ReadAsWritten(const QString& text);
     /// A new record when the text cannot be read.
     static PasswordStore Parse(const QString& text);
