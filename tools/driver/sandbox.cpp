@@ -111,13 +111,8 @@ bool Sandbox::WaitUntil(const std::function<bool()>& condition, Seconds limit)
 QImage Sandbox::Photograph()
 {
     // The software renderer does not smooth the corners of a scaled rectangle, so it draws large.
-    // A layer of the software renderer under a render control takes what changed in it only in a picture at the
-    // size it was last drawn at, and shows a texture of a new size only from the picture after the one that asked
-    // for it.
     const QSize size = window_.size();
-    window_.grabWindow();
     Resize(size * 2);
-    window_.grabWindow();
     const QImage large = window_.grabWindow();
     Resize(size);
     return large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

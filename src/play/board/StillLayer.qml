@@ -21,7 +21,9 @@ Item {
     y: firstRow / Display.pixelsPerUnit
     width: columns / Display.pixelsPerUnit
     height: (lastRow - firstRow) / Display.pixelsPerUnit
-    layer.enabled: true
+    // The software renderer draws again only what changed, and draws into a texture with edges and gradients of
+    // its own.
+    layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
     layer.smooth: false
     // A size of whole numbers, which QML can only write as one of reals.
     layer.textureSize: Qt.size(columns, lastRow - firstRow) // qmllint disable type
