@@ -35,7 +35,7 @@ void PrintRatio(const QString& figure, double value, double yardstick, double li
 
 void PrintWindows(const WindowFigures& figures)
 {
-    const auto& [bare, game] = figures;
+    const auto& [bare, game, flat] = figures;
     PrintRatio("Start to first frame, game / bare", game.at("firstFrame"), bare.at("firstFrame"), 2, "ms");
     PrintRatio("  the same in processor time", game.at("firstFrame.work"), bare.at("firstFrame.work"), 2, "ms");
     Print("Start to the menu", QString::asprintf("%.0f ms", game.at("menuFrame")));
@@ -49,8 +49,21 @@ void PrintWindows(const WindowFigures& figures)
         PrintLimit("Idle " + screen + ": share of a core", game.at(screen + ".load"), 2, "%");
     }
     PrintLimit("Scene change: longest stall, with drawing", game.at("stall"), 100, "ms");
-    PrintRatio("Drawn frame: level / picture and animation", game.at("level.frame"), bare.at("picture.frame"), 2,
-               "ms");
+    const double yardstick = bare.at("picture.frame");
+    const std::pair<QString, QString> frames[] = {
+        {"idle level", "level"}, {"typing", "typing"}, {"a word found", "found"}};
+    for (const auto& [figure, name] : frames) {
+        PrintRatio("Drawn frame, " + figure + " / picture and animation", game.at(name + ".frame"), yardstick, 2,
+                   "ms");
+        const double without = flat.at(name + ".frame");
+        Print("  the same without the still layers",
+              QString::asprintf("%.1f / %.1f ms = %.2f x", without, yardstick, without / yardstick));
+        Print("  share of a core, with the layers and without",
+              QString::asprintf("%.1f %%, %.1f %%", game.at(name + ".load"), flat.at(name + ".load")));
+        Print("  layers drawn again, the upper and the keyboard's",
+              QString::asprintf("%.0f, %.0f of %.0f frames", game.at(name + ".layer0.redraws"),
+                                game.at(name + ".layer1.redraws"), game.at(name + ".redraws")));
+    }
 }
 
 void PrintFrames(const CampaignRun& run)

@@ -59,21 +59,34 @@ void AwaitFrame(QQuickWindow& window, const QString& name, const std::function<b
     Report(name + ".work", ProcessorMilliseconds());
 }
 
-void WatchIdle(QQuickWindow& window, const QString& screen)
+void Measure(QQuickWindow& window, Span& span, const std::function<void()>& act)
+{
+    const QObject counting;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &counting, [&span] { ++span.Redraws; });
+    const double start = Now();
+    const double startWork = ProcessorMilliseconds();
+    act();
+    span.Work += ProcessorMilliseconds() - startWork;
+    span.Length += Now() - start;
+}
+
+void Report(const QString& name, const Span& span)
+{
+    Report(name + ".load", 100 * span.Work / span.Length);
+    Report(name + ".redraws", span.Redraws);
+    if (span.Redraws > 0)
+        Report(name + ".frame", span.Work / span.Redraws);
+}
+
+void WatchIdle(QQuickWindow& window, const QString& screen, const std::function<void()>& settled)
 {
     constexpr auto Settling = 10s;
-    constexpr auto Length = 60s;
+    static constexpr auto Length = 60s;
     RunFor(Settling);
-    int redraws = 0;
-    const QObject counting;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &counting, [&redraws] { ++redraws; });
-
-    const double start = ProcessorMilliseconds();
-    RunFor(Length);
-    Report(screen + ".load", 100 * (ProcessorMilliseconds() - start) / (Length / 1ms));
-    Report(screen + ".redraws", redraws);
-    if (redraws > 0)
-        Report(screen + ".frame", (ProcessorMilliseconds() - start) / redraws);
+    settled();
+    Span span;
+    Measure(window, span, [] { RunFor(Length); });
+    Report(screen, span);
     Report(screen + ".memory", ResidentMegabytes());
 }
 

@@ -57,5 +57,13 @@ WindowFigures MeasureWindows(const QProcessEnvironment& environment, const QStri
         KeepLeast(best.Bare, Run("velmorinta-bare-window", extent, environment));
         KeepLeast(best.Game, Run("velmorinta-game-window", game + extent, environment));
     }
+    const QTemporaryDir save;
+    CopySave(dataFolder, save.path());
+    const QStringList flat{save.path(), dataFolder + "/server/client-settings.json", now.toString(Qt::ISODate),
+                           "--flat"};
+    for (const auto& [name, value] : Run("velmorinta-game-window", flat, environment)) {
+        if (name.startsWith("flat."))
+            best.Flat[name.mid(5)] = value;
+    }
     return best;
 }

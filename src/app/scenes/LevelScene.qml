@@ -10,7 +10,6 @@ Scene {
     GameLaunch { id: gameLaunch }
     GameSync {}
     EscapeManager { level: true; mainMenu: false }
-    ScreenBackground { source: "art/backgrounds/level" }
     GameBoardView { id: board; trayFoot: guess.visible ? guess.barHeight : 0 }
     DailyPasswordGameplayView { id: guess; visible: board.isWordGuess; tray: board.rowTray }
     PiggyBankMenuView { x: 24; y: Display.safeTop + 230; z: 59 }

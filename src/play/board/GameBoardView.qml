@@ -28,53 +28,96 @@ GameBoard {
     WordCross {}
     GameStore {}
 
-    SafeArea {
-        TitlePlate {
-            objectName: "level.title"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 30
-            width: 440
-            height: 144
-            text: root.title
-        }
-        RowTray {
-            id: tray
+    // What stands still is drawn from two textures, the keyboard's and the band above it, so that a pressed key
+    // draws again only the keyboard and a typed letter only the band above.
+    StillLayer {
+        to: lower.from
 
-            anchors { fill: parent; margins: 28; topMargin: clues.y + clues.height + 20; bottomMargin: keyboard.height + hintStrip.height }
-            board: root
-            covered: largePhoto.isLarge ? largePhoto.height + 24 : root.trayFoot
+        ScreenBackground { source: "art/backgrounds/level" }
+        SafeArea {
+            TitlePlate {
+                objectName: "level.title"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 30
+                width: 440
+                height: 144
+                text: root.title
+            }
+            RowTray {
+                id: tray
+
+                anchors { fill: parent; margins: 28; topMargin: clues.y + clues.height + 20; bottomMargin: keyboard.height + hintStrip.height }
+                board: root
+                covered: largePhoto.isLarge ? largePhoto.height + 24 : root.trayFoot
+            }
+            CluePanel {
+                id: clues
+
+                y: 200
+                width: parent.width
+                // A tall screen gives some of its extra height to the clue.
+                height: 304 + Math.min(96, Math.max(0, root.height - 2560) / 5)
+                board: root
+            }
         }
+    }
+    StillLayer {
+        id: lower
+
+        from: Display.safeTop + keyboard.y
+
+        // The keyboard is opaque down to the foot of the canvas: the background shows only in the row of pixels
+        // that its top edge crosses.
+        Item {
+            y: lower.y
+            width: parent.width
+            height: 1 / Display.pixelsPerUnit
+            clip: true
+
+            Item {
+                y: -lower.y
+                width: root.width
+                height: root.height
+
+                ScreenBackground { source: "art/backgrounds/level" }
+            }
+        }
+        SafeArea {
+            KeyboardView {
+                id: keyboard
+
+                anchors.bottom: parent.bottom
+                previews: previews
+                onBackspaceClicked: root.Backspace()
+            }
+        }
+    }
+    // What moves on its own, over the still layer and laid out as if beside what it holds.
+    SafeArea {
         PhotoContentView {
             id: largePhoto
 
-            anchors { horizontalCenter: tray.horizontalCenter; bottom: tray.bottom; bottomMargin: 20 }
+            x: Math.round(tray.x + (tray.width - width) / 2)
+            y: tray.y + tray.height - 20 - height
             height: Math.min(900, tray.height * 0.52)
             fullscreen: fullscreenPhoto
-        }
-        CluePanel {
-            id: clues
-
-            y: 200
-            width: parent.width
-            // A tall screen gives some of its extra height to the clue.
-            height: 304 + Math.min(96, Math.max(0, root.height - 2560) / 5)
-            board: root
         }
         Item {
             id: hintStrip
 
-            anchors.bottom: keyboard.top
+            y: keyboard.y - height
             width: parent.width
             height: 190
         }
-        KeyboardView {
-            id: keyboard
-
-            anchors.bottom: parent.bottom
-            onBackspaceClicked: root.Backspace()
-        }
+        // The hint buttons stay above the preview of a key of the top row.
+        Item { id: previews; x: keyboard.x; y: keyboard.y; width: keyboard.width; height: keyboard.height }
         HintsView { id: hints; anchors.fill: hintStrip }
-        RingScriptView { id: ringPanel; anchors.centerIn: clues }
+        RingScriptView {
+            id: ringPanel
+
+            x: Math.round(clues.x + (clues.width - width) / 2)
+            y: Math.round(clues.y + (clues.height - height) / 2)
+        }
     }
     // A tap made as the level ends must not reach the board before the victory panel opens over it.
     Blocker { objectName: "board.won"; visible: root.isVictoryCompleted }

@@ -10,6 +10,8 @@ Keyboard {
     // Each key is named this and its letter.
     property string namePrefix: "key."
     property bool hasBackspace: true
+    // Where the keys show their previews: the keyboard itself, or an item laid over it outside a still layer.
+    property Item previews: root
     readonly property var rowLengths: keyCount > 26 ? [12, 11, keyCount - 23] : [10, 9, keyCount - 19]
     readonly property real keyWidth: (width - 24) / rowLengths[0]
     readonly property real keyHeight: 176
@@ -34,6 +36,7 @@ Keyboard {
         readonly property point place: root.placeOf(index)
 
         buttonName: root.namePrefix + keyCode
+        previews: root.previews
         x: place.x
         y: place.y
         width: root.keyWidth

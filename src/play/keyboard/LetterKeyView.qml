@@ -9,9 +9,8 @@ LetterKey {
     property alias buttonName: button.objectName
     readonly property bool isDown: button.containsPress
     readonly property var faces: ["normal", "absent", "elsewhere", "correct"]
-
-    // Lifts the preview bubble above the other keys.
-    z: isDown ? 1 : 0
+    // Holds the preview bubble, above all the keys; it lies over the keyboard.
+    required property Item previews
 
     move: Animator {
         Clip {
@@ -73,9 +72,11 @@ LetterKey {
     Glaze {
         id: bubble
 
+        parent: root.previews
         // Stays on the screen above the outermost keys.
-        x: Math.max(8 - root.x, Math.min((root.width - width) / 2, root.parent.width - 8 - root.x - width))
-        y: -height - 4
+        x: root.x + Math.max(8 - root.x, Math.min((root.width - width) / 2, root.parent.width - 8 - root.x - width))
+        y: root.y - height - 4
+        z: 1
         width: 176
         height: 200
         visible: root.isDown
