@@ -38,7 +38,7 @@ const std::string TooLong = "مسیر پوشهٔ ذخیرهٔ بازی بیش ا
 /// What the game says of something that stands in place of a file of the save, %1 being which file and %2 its
 /// name.
 const QString Obstructed = "در پوشهٔ ذخیرهٔ بازی، به\u200Cجای %1 (%2) چیز دیگری هست "
-                           "که بازی نمی\u200Cتواند جابه\u200Cجایش کند. "
+                           "که بازی نمی\u200Cتواند جابه\u200Cجایش\u00A0کند. "
                            "آن را از این پوشه بیرون ببرید و بازی را دوباره باز کنید.";
 
 /// Pads the file with what its reader passes over, a line's end, up to `size` bytes: only its bound tells.

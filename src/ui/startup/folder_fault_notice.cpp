@@ -28,7 +28,7 @@ QString MessageOf(FolderFaultNotice::Cause cause, const QString& obstacle)
         const QString name = obstacle.isEmpty() ? QString(Store) : obstacle;
         const QString file = name == Store ? "پروندهٔ ذخیره" : "یکی از پرونده\u200Cهای ذخیره";
         return QString("در پوشهٔ ذخیرهٔ بازی، به\u200Cجای %1 (%2) چیز دیگری هست "
-                       "که بازی نمی\u200Cتواند جابه\u200Cجایش کند. "
+                       "که بازی نمی\u200Cتواند جابه\u200Cجایش\u00A0کند. "
                        "آن را از این پوشه بیرون ببرید و بازی را دوباره باز کنید.")
             .arg(file, name);
     }
