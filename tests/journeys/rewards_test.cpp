@@ -451,7 +451,7 @@ TEST(FreeCoinsJourney, ThePauseAfterAPaidPlayersVideoIsCountedDown)
     Player player;
     PutWithNothing(player, 8);
     player.Set("VerifyProducts",
-               R"({"LastProduct":"p_1","Number":1,"LastPrice":24900,"Price":24900,"Payments":1})");
+               R"({"LastProduct":"p_1","Number":1,"LastPrice":24900,"Price":24900,"Payments":{}})");
     // As a video seen on the wheel leaves it.
     player.Set("GameVideoAdsLimit", "2025/03/03 17:30:00");
     OpenMenu(player);
@@ -470,7 +470,7 @@ TEST(FreeCoinsJourney, APaidPlayersPauseBegunUnderAClockThatRanAheadIsCountedDow
     Player player;
     PutWithNothing(player, 8);
     player.Set("VerifyProducts",
-               R"({"LastProduct":"p_1","Number":1,"LastPrice":24900,"Price":24900,"Payments":1})");
+               R"({"LastProduct":"p_1","Number":1,"LastPrice":24900,"Price":24900,"Payments":{}})");
     // Three hours from a moment 23 hours on.
     player.Set("GameVideoAdsLimit", "2025/03/04 16:37:10");
     OpenMenu(player);
