@@ -31,7 +31,9 @@ Item {
     Item {
         id: body
 
-        y: -root.y
+        // A 256th of a pixel down in the texture, which is drawn upside down: an edge on the centre of a pixel row
+        // then falls on the same side of it as it would on the screen.
+        y: -root.y + (root.layer.enabled ? 1 / 256 / Display.pixelsPerUnit : 0)
         width: root.parent.width
         height: root.parent.height
     }
