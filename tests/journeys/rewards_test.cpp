@@ -446,19 +446,26 @@ TEST(FreeCoinsJourney, ThreeVideosACooldownAndInstagram)
     EXPECT_FALSE(player.CanTap("free.cloud")) << "there is no cloud profile to connect";
 }
 
-TEST(FreeCoinsJourney, ThePauseAfterAPaidPlayersVideoIsCountedDown)
+/// A player who has paid, at the free-coins panel while the pause after a video lasts until `limit`: the panel
+/// counts down from `countdown` and offers no video, nor says that it seeks one.
+void SeeAPaidPlayersPause(Player& player, const char* limit, const QString& countdown)
 {
-    Player player;
     PutWithNothing(player, 8);
     player.Set("VerifyProducts",
                R"({"LastProduct":"p_1","Number":1,"LastPrice":24900,"Price":24900,"Payments":{}})");
-    // As a video seen on the wheel leaves it.
-    player.Set("GameVideoAdsLimit", "2025/03/03 17:30:00");
+    player.Set("GameVideoAdsLimit", QString(limit));
     OpenMenu(player);
     player.Tap("menu.free");
-    player.UntilText("2:52:");
+    player.UntilText(countdown);
     EXPECT_FALSE(player.CanTap("free.video"));
     EXPECT_FALSE(player.SeesText("در جستجوی تبلیغ"));
+}
+
+TEST(FreeCoinsJourney, ThePauseAfterAPaidPlayersVideoIsCountedDown)
+{
+    Player player;
+    // As a video seen on the wheel leaves it.
+    SeeAPaidPlayersPause(player, "2025/03/03 17:30:00", "2:52:");
 
     player.World("now", "2025-03-03T17:30:05");
     player.UntilText("پخش تبلیغ");
@@ -468,16 +475,8 @@ TEST(FreeCoinsJourney, ThePauseAfterAPaidPlayersVideoIsCountedDown)
 TEST(FreeCoinsJourney, APaidPlayersPauseBegunUnderAClockThatRanAheadIsCountedDown)
 {
     Player player;
-    PutWithNothing(player, 8);
-    player.Set("VerifyProducts",
-               R"({"LastProduct":"p_1","Number":1,"LastPrice":24900,"Price":24900,"Payments":{}})");
     // Three hours from a moment 23 hours on.
-    player.Set("GameVideoAdsLimit", "2025/03/04 16:37:10");
-    OpenMenu(player);
-    player.Tap("menu.free");
-    player.UntilText("25:59:");
-    EXPECT_FALSE(player.CanTap("free.video"));
-    EXPECT_FALSE(player.SeesText("در جستجوی تبلیغ"));
+    SeeAPaidPlayersPause(player, "2025/03/04 16:37:10", "25:59:");
 }
 
 TEST(FreeCoinsJourney, ACooldownDaysAheadIsCutAndNoneCountsBelowZero)
