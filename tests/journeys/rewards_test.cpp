@@ -102,6 +102,19 @@ TEST(DailyBonusJourney, ThePanelMarksTheDayThatTheClaimPays)
     EXPECT_EQ(TakeReward(player), 40);
 }
 
+/// A player of level 12 who has never had a bonus claims the first, of 20 coins: the record that the claim stores.
+Json ClaimTheFirstBonus(Player& player)
+{
+    PutWithNothing(player, 12);
+    player.Set("GameDailyBouns", "");
+    player.Launch();
+    SettleMenu(player, "bonus.claim");
+    player.Tap("bonus.claim");
+    EXPECT_EQ(TakeReward(player), 20);
+    player.Wait(3s);
+    return player.Get("GameDailyBouns");
+}
+
 TEST(DailyBonusJourney, ARecordOfTheWrongTypesGrantsNoSecondBonusAndTheProfilesCopyReturns)
 {
     // The last three are due at once: a reader that took them would pay a second bonus.
@@ -111,14 +124,7 @@ TEST(DailyBonusJourney, ARecordOfTheWrongTypesGrantsNoSecondBonusAndTheProfilesC
                                 R"({"Start":"2025/03/01 14:00:00","Check":"2025/03/03 10:00:00","Day":2.5})"}) {
         SCOPED_TRACE(damaged);
         Player player({.Now = "2025-03-03T14:36:00"});
-        PutWithNothing(player, 12);
-        player.Set("GameDailyBouns", "");
-        player.Launch();
-        SettleMenu(player, "bonus.claim");
-        player.Tap("bonus.claim");
-        EXPECT_EQ(TakeReward(player), 20);
-        player.Wait(3s);
-        const Json claimed = player.Get("GameDailyBouns");
+        const Json claimed = ClaimTheFirstBonus(player);
         player.Restart("2025-03-03T16:40:00");
         player.Set("GameDailyBouns", damaged);
         OpenMenu(player);
@@ -160,14 +166,7 @@ TEST(DailyBonusJourney, AClaimUnderAClockFarAheadLocksNoLaterBonusAway)
 TEST(DailyBonusJourney, AStartUnderAClockSetBackPaysNoSecondBonus)
 {
     Player player({.Now = "2025-03-03T14:36:00"});
-    PutWithNothing(player, 12);
-    player.Set("GameDailyBouns", "");
-    player.Launch();
-    SettleMenu(player, "bonus.claim");
-    player.Tap("bonus.claim");
-    EXPECT_EQ(TakeReward(player), 20);
-    player.Wait(3s);
-    const Json claimed = player.Get("GameDailyBouns");
+    const Json claimed = ClaimTheFirstBonus(player);
     for (const char* earlier : {"2025-03-03T14:35:00", "2025-03-03T14:26:00"}) {
         player.Restart(earlier);
         OpenMenu(player);
